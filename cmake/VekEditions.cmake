@@ -1,0 +1,55 @@
+# Both editions are built from the same sources. Every folder of the plug-in
+# becomes one static library per edition; the edition is chosen by a single
+# compile definition carried by the interface library vek_edition_<edition>.
+
+set(VEK_EDITIONS full stereo)
+
+foreach(edition IN LISTS VEK_EDITIONS)
+  string(TOUPPER ${edition} upper)
+  add_library(vek_edition_${edition} INTERFACE)
+  target_compile_definitions(vek_edition_${edition} INTERFACE VEK_EDITION_${upper}=1)
+  target_include_directories(vek_edition_${edition} INTERFACE ${PROJECT_SOURCE_DIR})
+endforeach()
+
+# Turns a folder path such as platform/vst3 into the target stem platform_vst3.
+function(vek_folder_stem folder out)
+  string(REPLACE "/" "_" stem ${folder})
+  set(${out} ${stem} PARENT_SCOPE)
+endfunction()
+
+# vek_add_edition_library(<folder> [DEPENDS <folder>...] [LIBS <library>...])
+# Builds every .cpp below the current source folder into vek_<stem>_<edition>.
+function(vek_add_edition_library folder)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
+  vek_folder_stem(${folder} stem)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(edition IN LISTS VEK_EDITIONS)
+    set(target vek_${stem}_${edition})
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC vek_edition_${edition} ${ARG_LIBS})
+    foreach(dependency IN LISTS ARG_DEPENDS)
+      vek_folder_stem(${dependency} dependency_stem)
+      target_link_libraries(${target} PUBLIC vek_${dependency_stem}_${edition})
+    endforeach()
+  endforeach()
+endfunction()
+
+# vek_add_edition_tests(<folder> [DEPENDS <folder>...] [LIBS <library>...])
+# Builds every .cpp below the current source folder into one GoogleTest
+# program per edition; the tests are registered as <edition>.<suite>.<name>.
+function(vek_add_edition_tests folder)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
+  vek_folder_stem(${folder} stem)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(edition IN LISTS VEK_EDITIONS)
+    set(target vek_${stem}_tests_${edition})
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE vek_edition_${edition} GTest::gtest_main GTest::gmock ${ARG_LIBS})
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    foreach(dependency IN LISTS ARG_DEPENDS)
+      vek_folder_stem(${dependency} dependency_stem)
+      target_link_libraries(${target} PRIVATE vek_${dependency_stem}_${edition})
+    endforeach()
+    gtest_discover_tests(${target} TEST_PREFIX "${edition}." DISCOVERY_TIMEOUT 60)
+  endforeach()
+endfunction()

@@ -1,0 +1,105 @@
+#pragma once
+
+// The full edition, "VEK K84": dual-mono, 58 automatable parameters.
+
+#include <cstdint>
+
+#include "editions/FourCharCode.h"
+
+namespace Edition {
+
+constexpr bool kIsStereo = false;
+
+constexpr char kProductName[] = "VEK K84";
+constexpr int32_t kProductTag = fourCharCode("Vk84");
+constexpr char kPreferencesApplicationId[] = "com.velmarin.vek-k84";
+constexpr char kTextEntryClassPrefix[] = "VEK_Vk84_1500_";
+constexpr uint32_t kControllerClassId[4] = {0xB9123C35, 0x0FFD404C, 0x826774E0, 0x00819A0C};
+constexpr uint32_t kEffectClassId[4] = {0x32ECDB17, 0xD0894B22, 0xAF9759F8, 0xF5D58DD4};
+
+constexpr int kNumParams = 58;
+
+// Parameter identifiers. Where a setting exists per channel, L is channel 1
+// (left, or mid in mid/side mode) and R channel 2; the suffix 2 marks the
+// secondary equaliser section.
+constexpr int kIdPower = 0;
+constexpr int kIdBpsCh1 = 1;
+constexpr int kIdBpsCh2 = 2;
+constexpr int kIdChannel = 3;
+constexpr int kIdMS = 4;
+constexpr int kIdTX14 = 5;
+constexpr int kId2x = 6;
+constexpr int kIdLink = 7;
+constexpr int kIdDriveL = 8;
+constexpr int kIdDriveR = 9;
+constexpr int kIdHpfL = 10;
+constexpr int kIdHpfR = 11;
+constexpr int kIdOutputL = 12;
+constexpr int kIdOutputR = 13;
+constexpr int kId28kL = 14;
+constexpr int kId28kR = 15;
+constexpr int kIdPhaseL = 16;
+constexpr int kIdPhaseR = 17;
+constexpr int kIdTrfoDsL = 18;
+constexpr int kIdTrfoDsR = 19;
+constexpr int kIdAmpDsbL = 20;
+constexpr int kIdAmpDsbR = 21;
+constexpr int kIdProcL = 22;
+constexpr int kIdProcR = 23;
+constexpr int kIdLShelfL = 24;
+constexpr int kIdLShelfR = 25;
+constexpr int kIdLFreqL = 26;
+constexpr int kIdLFreqR = 27;
+constexpr int kIdLGainL = 28;
+constexpr int kIdLGainR = 29;
+constexpr int kIdMFreqL = 30;
+constexpr int kIdMFreqR = 31;
+constexpr int kIdMGainL = 32;
+constexpr int kIdMGainR = 33;
+constexpr int kIdHShelfL = 34;
+constexpr int kIdHShelfR = 35;
+constexpr int kIdHFreqL = 36;
+constexpr int kIdHFreqR = 37;
+constexpr int kIdHGainL = 38;
+constexpr int kIdHGainR = 39;
+constexpr int kIdProcL2 = 40;
+constexpr int kIdProcR2 = 41;
+constexpr int kIdLShlfL2 = 42;
+constexpr int kIdLShlfR2 = 43;
+constexpr int kIdLFreqL2 = 44;
+constexpr int kIdLFreqR2 = 45;
+constexpr int kIdLGainL2 = 46;
+constexpr int kIdLGainR2 = 47;
+constexpr int kIdMFreqL2 = 48;
+constexpr int kIdMFreqR2 = 49;
+constexpr int kIdMGainL2 = 50;
+constexpr int kIdMGainR2 = 51;
+constexpr int kIdHShlfL2 = 52;
+constexpr int kIdHShlfR2 = 53;
+constexpr int kIdHFreqL2 = 54;
+constexpr int kIdHFreqR2 = 55;
+constexpr int kIdHGainL2 = 56;
+constexpr int kIdHGainR2 = 57;
+
+// Read-only output and notices above the parameter range.
+constexpr int kIdLatency = 59;
+constexpr int kIdAbout = 60;
+constexpr int kIdBothChannelsOff = 61;
+
+constexpr int kParamQueueSize = 62;
+
+// The sizes this edition's stored files, preferences and host chunks have;
+// the sizes derived from kNumParams are checked against them.
+namespace Expected {
+constexpr int kPresetRecordBytes = 256;
+constexpr int kBankBytes = 6144;
+constexpr int kPresetBufferBytes = 2065;
+constexpr int kBankBufferBytes = 48617;
+constexpr int kChunkBytes = 48625;
+constexpr int kBankRecordCount = 1416;
+constexpr int kBankRecordsBytes = 48576;
+constexpr int kPresetRecordCount = 59;
+constexpr int kPresetRecordsBytes = 2024;
+} // namespace Expected
+
+} // namespace Edition
