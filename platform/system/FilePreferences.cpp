@@ -1,0 +1,138 @@
+#include "platform/system/FilePreferences.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool writeAll(int fd, const std::vector<char>& value)
+{
+    size_t done = 0;
+    while (done < value.size()) {
+        const ssize_t written = ::write(fd, value.data() + done, value.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+void syncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+bool makeDirectory(const std::string& path)
+{
+    return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+} // namespace
+
+FilePreferences::FilePreferences(const std::string& applicationId) : FilePreferences(userConfigRoot(), applicationId) {}
+
+FilePreferences::FilePreferences(const std::string& root, const std::string& applicationId)
+{
+    if (!root.empty() && isPlainName(applicationId))
+        folder = (root.back() == '/' ? root : root + '/') + applicationId;
+}
+
+std::string FilePreferences::userConfigRoot()
+{
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    if (configHome && configHome[0] == '/')
+        return configHome;
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/')
+        return std::string(home) + "/.config";
+    return {};
+}
+
+bool FilePreferences::isPlainName(const std::string& name)
+{
+    if (name.empty() || name[0] == '.')
+        return false;
+    for (const char c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.'
+                           || c == '-' || c == '_';
+        if (!plain)
+            return false;
+    }
+    return true;
+}
+
+bool FilePreferences::makeFolder() const
+{
+    const size_t rootEnd = folder.find_last_of('/');
+    for (size_t slash = folder.find('/', 1); slash != std::string::npos && slash <= rootEnd;
+         slash = folder.find('/', slash + 1))
+        makeDirectory(folder.substr(0, slash));
+    return makeDirectory(folder);
+}
+
+std::string FilePreferences::pathOf(const std::string& key) const
+{
+    if (folder.empty() || !isPlainName(key))
+        return {};
+    return folder + '/' + key;
+}
+
+bool FilePreferences::store(const std::string& key, const std::vector<char>& value)
+{
+    const std::string path = pathOf(key);
+    if (path.empty() || !makeFolder())
+        return false;
+    std::string temporary = folder + "/." + key + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, value) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    syncFolder(folder);
+    return true;
+}
+
+std::optional<std::vector<char>> FilePreferences::read(const std::string& key) const
+{
+    const std::string path = pathOf(key);
+    if (path.empty())
+        return std::nullopt;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return std::nullopt;
+    std::vector<char> value;
+    char block[4096];
+    size_t count = 0;
+    while ((count = std::fread(block, 1, sizeof block, file)) > 0)
+        value.insert(value.end(), block, block + count);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
+        return std::nullopt;
+    return value;
+}
+
+bool FilePreferences::remove(const std::string& key)
+{
+    const std::string path = pathOf(key);
+    if (path.empty())
+        return false;
+    if (::unlink(path.c_str()) != 0)
+        return errno == ENOENT;
+    syncFolder(folder);
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/system/Preferences.h"
+
+// Preferences kept as one file per key in a folder per application:
+// $XDG_CONFIG_HOME/<application id>/, or ~/.config/<application id>/.
+// A value is written to a temporary file in that folder and renamed into
+// place, so a reader never sees half a value.
+class FilePreferences : public Preferences {
+public:
+    explicit FilePreferences(const std::string& applicationId);
+    FilePreferences(const std::string& root, const std::string& applicationId);
+
+    bool store(const std::string& key, const std::vector<char>& value) override;
+    std::optional<std::vector<char>> read(const std::string& key) const override;
+    bool remove(const std::string& key) override;
+
+    const std::string& getFolder() const { return folder; }
+
+private:
+    static std::string userConfigRoot();
+    // Keys and application ids are plain file names: no path can be formed.
+    static bool isPlainName(const std::string& name);
+    bool makeFolder() const;
+    std::string pathOf(const std::string& key) const;
+
+    std::string folder; // empty when the application id is unusable
+};

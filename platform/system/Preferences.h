@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Per-user preferences of one application: values of bytes under short keys.
+// A value is stored whole or not at all, and is durable when store answers.
+class Preferences {
+public:
+    virtual ~Preferences() = default;
+
+    virtual bool store(const std::string& key, const std::vector<char>& value) = 0;
+    // Nothing for a missing or unreadable entry.
+    virtual std::optional<std::vector<char>> read(const std::string& key) const = 0;
+    // True when the key holds no value afterwards.
+    virtual bool remove(const std::string& key) = 0;
+};

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/system/FilePreferences.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+const std::vector<char> kBytes = {'V', 'k', 0, '\xff', '\n', 8};
+
+struct FilePreferencesTest : ::testing::Test {
+    TemporaryFolder root;
+    FilePreferences preferences{root / "config", "com.example.app"};
+};
+
+} // namespace
+
+TEST_F(FilePreferencesTest, StoresReadsReplacesAndRemovesAValue)
+{
+    EXPECT_FALSE(preferences.read("DefaultBank"));
+    ASSERT_TRUE(preferences.store("DefaultBank", kBytes));
+    EXPECT_EQ(preferences.read("DefaultBank"), kBytes);
+    EXPECT_EQ(readWholeFile(root / "config/com.example.app/DefaultBank"), kBytes);
+
+    ASSERT_TRUE(preferences.store("DefaultBank", {'x'}));
+    EXPECT_EQ(preferences.read("DefaultBank"), std::vector<char>{'x'});
+    ASSERT_TRUE(preferences.store("CurrDir", {}));
+    EXPECT_EQ(preferences.read("CurrDir"), std::vector<char>{});
+
+    EXPECT_TRUE(preferences.remove("DefaultBank"));
+    EXPECT_FALSE(preferences.read("DefaultBank"));
+    EXPECT_TRUE(preferences.remove("DefaultBank"));
+    // No temporary files stay behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(preferences.getFolder()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(FilePreferencesTest, ApplicationsAndInstancesSeeTheirOwnFolder)
+{
+    ASSERT_TRUE(preferences.store("MemoAPreset", kBytes));
+    EXPECT_EQ(FilePreferences(root / "config", "com.example.app").read("MemoAPreset"), kBytes);
+    EXPECT_FALSE(FilePreferences(root / "config", "com.example.other").read("MemoAPreset"));
+}
+
+TEST_F(FilePreferencesTest, RefusesKeysThatAreNotPlainNames)
+{
+    for (const char* key : {"", ".hidden", "../escape", "a/b", "with space"}) {
+        EXPECT_FALSE(preferences.store(key, kBytes)) << key;
+        EXPECT_FALSE(preferences.read(key)) << key;
+        EXPECT_FALSE(preferences.remove(key)) << key;
+    }
+    FilePreferences unusable(root.path, "../app");
+    EXPECT_FALSE(unusable.store("Key", kBytes));
+    EXPECT_FALSE(std::filesystem::exists(root / "Key"));
+}
+
+TEST_F(FilePreferencesTest, AnUnreadableEntryCountsAsAbsentAndAFailedStoreKeepsItsPlace)
+{
+    std::filesystem::create_directories(root / "config/com.example.app/CurrBank/inside");
+    EXPECT_FALSE(preferences.read("CurrBank"));
+    EXPECT_FALSE(preferences.store("CurrBank", kBytes));
+    EXPECT_TRUE(std::filesystem::is_directory(root / "config/com.example.app/CurrBank/inside"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(preferences.getFolder()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST(FilePreferences, LivesUnderTheUsersConfigurationFolder)
+{
+    TemporaryFolder home;
+    ::setenv("HOME", home.path.c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(FilePreferences("com.example.app").getFolder(), home.path + "/.config/com.example.app");
+    ::setenv("XDG_CONFIG_HOME", (home / "xdg").c_str(), 1);
+    EXPECT_EQ(FilePreferences("com.example.app").getFolder(), home.path + "/xdg/com.example.app");
+    ::setenv("XDG_CONFIG_HOME", "relative", 1);
+    EXPECT_EQ(FilePreferences("com.example.app").getFolder(), home.path + "/.config/com.example.app");
+}
