@@ -5,27 +5,12 @@
 #include <set>
 
 #include "ProbeEffect.h"
+#include "RecordingHost.h"
 
 namespace {
 
-struct HostCall {
-    VstInt32 opcode;
-    VstInt32 index;
-    VstIntPtr value;
-    float opt;
-};
-
-std::vector<HostCall> hostCalls;
-
-VstIntPtr zeroHost(AEffect*, VstInt32 opcode, VstInt32 index, VstIntPtr value, void*, float opt)
-{
-    hostCalls.push_back({opcode, index, value, opt});
-    return 0;
-}
-
 class AudioEffectTest : public ::testing::Test {
 protected:
-    void SetUp() override { hostCalls.clear(); }
     void TearDown() override
     {
         if (effect)
@@ -41,8 +26,9 @@ protected:
         return answer;
     }
 
+    RecordingHost host;
     CallLog log;
-    ProbeEffect* effect = new ProbeEffect(zeroHost, log);
+    ProbeEffect* effect = new ProbeEffect(RecordingHost::callback, log);
 };
 
 TEST_F(AudioEffectTest, RecordStartsAsHostsExpect)
@@ -295,9 +281,9 @@ TEST(AudioEffectHostTest, HostCallsAreSafeWithoutAHost)
 
 TEST(AudioEffectHostTest, HostCallsCarryTheirArguments)
 {
-    hostCalls.clear();
+    RecordingHost host;
     CallLog log;
-    auto* effect = new ProbeEffect(zeroHost, log);
+    auto* effect = new ProbeEffect(RecordingHost::callback, log);
     char product[kVstMaxProductStrLen + 1] = "stale";
     effect->getMasterVersion();
     effect->hostAutomate(12, 0.25f);
@@ -306,8 +292,15 @@ TEST(AudioEffectHostTest, HostCallsCarryTheirArguments)
     EXPECT_FALSE(effect->sizeWindow(644, 479));
     EXPECT_FALSE(effect->getHostProductString(product));
     EXPECT_STREQ(product, "");
+    const std::vector<HostCall> hostCalls = host.calls();
     ASSERT_EQ(hostCalls.size(), 6u);
-    const HostCall expected[] = {{audioMasterVersion, 0, 0, 0.0f},       {audioMasterAutomate, 12, 0, 0.25f},
+    struct Expected {
+        VstInt32 opcode;
+        VstInt32 index;
+        VstIntPtr value;
+        float opt;
+    };
+    const Expected expected[] = {{audioMasterVersion, 0, 0, 0.0f},       {audioMasterAutomate, 12, 0, 0.25f},
                                  {audioMasterBeginEdit, 28, 0, 0.0f},    {audioMasterEndEdit, 28, 0, 0.0f},
                                  {audioMasterSizeWindow, 644, 479, 0.0f}, {audioMasterGetProductString, 0, 0, 0.0f}};
     for (size_t i = 0; i < hostCalls.size(); ++i) {
@@ -315,9 +308,21 @@ TEST(AudioEffectHostTest, HostCallsCarryTheirArguments)
         EXPECT_EQ(hostCalls[i].index, expected[i].index) << i;
         EXPECT_EQ(hostCalls[i].value, expected[i].value) << i;
         EXPECT_EQ(hostCalls[i].opt, expected[i].opt) << i;
+        EXPECT_EQ(hostCalls[i].effect, effect->getAeffect()) << i;
     }
     AEffect* record = effect->getAeffect();
     record->dispatcher(record, effClose, 0, 0, nullptr, 0);
+}
+
+TEST(AudioEffectHostTest, HostProductStringArrivesInTheCallersBuffer)
+{
+    RecordingHost host;
+    host.setProductString("REAPER");
+    CallLog log;
+    ProbeEffect effect(RecordingHost::callback, log);
+    char product[kVstMaxProductStrLen + 1] = "stale";
+    EXPECT_TRUE(effect.getHostProductString(product));
+    EXPECT_STREQ(product, "REAPER");
 }
 
 TEST(AudioEffectHostTest, ARecordWithoutItsObjectIsIgnored)

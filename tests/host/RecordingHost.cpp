@@ -1,0 +1,63 @@
+#include "RecordingHost.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+RecordingHost* activeHost = nullptr;
+}
+
+RecordingHost::RecordingHost()
+{
+    if (activeHost)
+        throw std::logic_error("only one recording host at a time");
+    activeHost = this;
+    answers[audioMasterVersion] = kVstVersion;
+}
+
+RecordingHost::~RecordingHost()
+{
+    activeHost = nullptr;
+}
+
+VstIntPtr RecordingHost::callback(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
+                                  float opt)
+{
+    return activeHost ? activeHost->record(effect, opcode, index, value, ptr, opt) : 0;
+}
+
+void RecordingHost::answer(VstInt32 opcode, VstIntPtr value)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    answers[opcode] = value;
+}
+
+void RecordingHost::setProductString(const std::string& product)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    productString = product.substr(0, kVstMaxProductStrLen);
+    answers[audioMasterGetProductString] = 1;
+}
+
+std::vector<HostCall> RecordingHost::calls() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return recorded;
+}
+
+void RecordingHost::clear()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    recorded.clear();
+}
+
+VstIntPtr RecordingHost::record(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
+                                float opt)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    recorded.push_back({effect, opcode, index, value, opt, std::this_thread::get_id()});
+    if (opcode == audioMasterGetProductString && ptr && !productString.empty())
+        std::memcpy(ptr, productString.c_str(), productString.size() + 1);
+    auto found = answers.find(opcode);
+    return found == answers.end() ? 0 : found->second;
+}
