@@ -52,6 +52,16 @@ static_assert(kBankRecordsBytes == Expected::kBankRecordsBytes);
 static_assert(kPresetRecordCount == Expected::kPresetRecordCount);
 static_assert(kPresetRecordsBytes == Expected::kPresetRecordsBytes);
 
+// The parameter table lists every automatable identifier once, in order.
+constexpr bool parameterTableIsInIdentifierOrder()
+{
+    for (int i = 0; i < kNumParams; ++i)
+        if (kParameterTable[i].id != i)
+            return false;
+    return true;
+}
+static_assert(parameterTableIsInIdentifierOrder());
+
 // The latency output sits one above the parameter count in both editions,
 // and the queue has a slot for every tag up to the highest notice.
 static_assert(kIdLatency == kNumParams + 1);

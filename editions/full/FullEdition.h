@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "editions/FourCharCode.h"
+#include "editions/ParameterSpec.h"
 
 namespace Edition {
 
@@ -80,6 +81,68 @@ constexpr int kIdHFreqL2 = 54;
 constexpr int kIdHFreqR2 = 55;
 constexpr int kIdHGainL2 = 56;
 constexpr int kIdHGainR2 = 57;
+
+// The automatable parameters in identifier order, as the host sees them.
+constexpr ParameterSpec kParameterTable[kNumParams] = {
+    switchParameter(kIdPower, "Power", 1.0),
+    switchParameter(kIdBpsCh1, "BpsCh1", 0.0),
+    switchParameter(kIdBpsCh2, "BpsCh2", 0.0),
+    classParameter(kIdChannel, "Channel", ParameterKind::Channel),
+    classParameter(kIdMS, "MS", ParameterKind::MidSide),
+    switchParameter(kIdTX14, "TX14", 0.0),
+    switchParameter(kId2x, "2x", 0.0),
+    switchParameter(kIdLink, "Link", 1.0),
+    classParameter(kIdDriveL, "DriveL", ParameterKind::Drive),
+    classParameter(kIdDriveR, "DriveR", ParameterKind::Drive),
+    classParameter(kIdHpfL, "HpfL", ParameterKind::HighPassFrequency),
+    classParameter(kIdHpfR, "HpfR", ParameterKind::HighPassFrequency),
+    classParameter(kIdOutputL, "OutputL", ParameterKind::Gain),
+    classParameter(kIdOutputR, "OutputR", ParameterKind::Gain),
+    switchParameter(kId28kL, "28kL", 0.0),
+    switchParameter(kId28kR, "28kR", 0.0),
+    switchParameter(kIdPhaseL, "PhaseL", 0.0),
+    switchParameter(kIdPhaseR, "PhaseR", 0.0),
+    switchParameter(kIdTrfoDsL, "TrfoDsL", 0.0),
+    switchParameter(kIdTrfoDsR, "TrfoDsR", 0.0),
+    switchParameter(kIdAmpDsbL, "AmpDsbL", 0.0),
+    switchParameter(kIdAmpDsbR, "AmpDsbR", 0.0),
+    switchParameter(kIdProcL, "ProcL", 1.0),
+    switchParameter(kIdProcR, "ProcR", 1.0),
+    switchParameter(kIdLShelfL, "LShelfL", 0.0),
+    switchParameter(kIdLShelfR, "LShelfR", 0.0),
+    classParameter(kIdLFreqL, "LFreqL", ParameterKind::LowFrequency),
+    classParameter(kIdLFreqR, "LFreqR", ParameterKind::LowFrequency),
+    classParameter(kIdLGainL, "LGainL", ParameterKind::Gain),
+    classParameter(kIdLGainR, "LGainR", ParameterKind::Gain),
+    classParameter(kIdMFreqL, "MFreqL", ParameterKind::MidFrequency),
+    classParameter(kIdMFreqR, "MFreqR", ParameterKind::MidFrequency),
+    classParameter(kIdMGainL, "MGainL", ParameterKind::Gain),
+    classParameter(kIdMGainR, "MGainR", ParameterKind::Gain),
+    switchParameter(kIdHShelfL, "HShelfL", 0.0),
+    switchParameter(kIdHShelfR, "HShelfR", 0.0),
+    classParameter(kIdHFreqL, "HFreqL", ParameterKind::HighFrequency),
+    classParameter(kIdHFreqR, "HFreqR", ParameterKind::HighFrequency),
+    classParameter(kIdHGainL, "HGainL", ParameterKind::Gain),
+    classParameter(kIdHGainR, "HGainR", ParameterKind::Gain),
+    switchParameter(kIdProcL2, "ProcL2", 1.0),
+    switchParameter(kIdProcR2, "ProcR2", 1.0),
+    switchParameter(kIdLShlfL2, "LShlfL2", 0.0),
+    switchParameter(kIdLShlfR2, "LShlfR2", 0.0),
+    classParameter(kIdLFreqL2, "LFreqL2", ParameterKind::LowFrequency),
+    classParameter(kIdLFreqR2, "LFreqR2", ParameterKind::LowFrequency),
+    classParameter(kIdLGainL2, "LGainL2", ParameterKind::Gain),
+    classParameter(kIdLGainR2, "LGainR2", ParameterKind::Gain),
+    classParameter(kIdMFreqL2, "MFreqL2", ParameterKind::MidFrequency),
+    classParameter(kIdMFreqR2, "MFreqR2", ParameterKind::MidFrequency),
+    classParameter(kIdMGainL2, "MGainL2", ParameterKind::Gain),
+    classParameter(kIdMGainR2, "MGainR2", ParameterKind::Gain),
+    switchParameter(kIdHShlfL2, "HShlfL2", 0.0),
+    switchParameter(kIdHShlfR2, "HShlfR2", 0.0),
+    classParameter(kIdHFreqL2, "HFreqL2", ParameterKind::HighFrequency),
+    classParameter(kIdHFreqR2, "HFreqR2", ParameterKind::HighFrequency),
+    classParameter(kIdHGainL2, "HGainL2", ParameterKind::Gain),
+    classParameter(kIdHGainR2, "HGainR2", ParameterKind::Gain),
+};
 
 // Read-only output and notices above the parameter range.
 constexpr int kIdLatency = 59;

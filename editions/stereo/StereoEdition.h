@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "editions/FourCharCode.h"
+#include "editions/ParameterSpec.h"
 
 namespace Edition {
 
@@ -85,6 +86,30 @@ constexpr int kIdHGainR2 = 62;
 // The two registered placeholders titled "-": stored and automated, no effect.
 constexpr int kIdSpare1 = 1;
 constexpr int kIdSpare2 = 7;
+
+// The automatable parameters in identifier order, as the host sees them.
+constexpr ParameterSpec kParameterTable[kNumParams] = {
+    switchParameter(kIdPower, "Power", 1.0),
+    plainParameter(kIdSpare1, "-", 0, 0.0),
+    switchParameter(kId2x, "2x", 0.0),
+    classParameter(kIdDriveL, "Drive", ParameterKind::Drive),
+    classParameter(kIdHpfL, "Hpf", ParameterKind::HighPassFrequency),
+    classParameter(kIdOutputL, "Output", ParameterKind::Gain),
+    switchParameter(kId28kL, "28k", 0.0),
+    plainParameter(kIdSpare2, "-", 0, 0.0),
+    switchParameter(kIdPhaseL, "Phase", 0.0),
+    switchParameter(kIdTrfoDsL, "TrfoDs", 0.0),
+    switchParameter(kIdAmpDsbL, "AmpDsb", 0.0),
+    switchParameter(kIdProcL, "Proc", 1.0),
+    switchParameter(kIdLShelfL, "LShelf", 0.0),
+    classParameter(kIdLFreqL, "LFreq", ParameterKind::LowFrequency),
+    classParameter(kIdLGainL, "LGain", ParameterKind::Gain),
+    classParameter(kIdMFreqL, "MFreq", ParameterKind::MidFrequency),
+    classParameter(kIdMGainL, "MGain", ParameterKind::Gain),
+    switchParameter(kIdHShelfL, "HShelf", 0.0),
+    classParameter(kIdHFreqL, "HFreq", ParameterKind::HighFrequency),
+    classParameter(kIdHGainL, "HGain", ParameterKind::Gain),
+};
 
 // Read-only output and notices above the parameter range.
 constexpr int kIdLatency = 21;
