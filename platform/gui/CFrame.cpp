@@ -1,0 +1,263 @@
+#include "platform/gui/CFrame.h"
+
+#include <cstring>
+
+#include "platform/gui/CDrawContext.h"
+#include "platform/gui/OffscreenFrame.h"
+#include "platform/gui/RunLoop.h"
+#include "platform/gui/SharedPointer.h"
+#include "platform/gui/VSTGUIEditorInterface.h"
+#include "platform/gui/X11Frame.h"
+
+namespace VSTGUI {
+
+CFrame::CFrame(const CRect& size, VSTGUIEditorInterface* editor) : CViewContainer(size), editor(editor) {}
+
+CFrame::~CFrame()
+{
+    removeAll();
+    closePlatformFrame();
+}
+
+bool CFrame::open(void* parent, PlatformType type)
+{
+    if (platformFrame)
+        return false;
+    if (type == PlatformType::kOffscreen)
+        platformFrame = std::make_shared<OffscreenFrame>();
+    else
+        platformFrame = X11Frame::open(this, parent, size);
+    if (!platformFrame)
+        return false;
+    createBackBuffer();
+    invalid();
+    RunLoop::instance().addFrame(this);
+    return true;
+}
+
+void CFrame::close()
+{
+    removeAll();
+    closePlatformFrame();
+    forget();
+}
+
+void CFrame::closePlatformFrame()
+{
+    if (!platformFrame)
+        return;
+    RunLoop::instance().removeFrame(this);
+    platformFrame.reset();
+    cairo_surface_destroy(backBuffer);
+    backBuffer = nullptr;
+}
+
+void CFrame::createBackBuffer()
+{
+    if (backBuffer)
+        cairo_surface_destroy(backBuffer);
+    backBuffer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(getWidth()),
+                                            static_cast<int>(getHeight()));
+}
+
+bool CFrame::setSize(CCoord width, CCoord height)
+{
+    if (width == getWidth() && height == getHeight())
+        return true;
+    CRect newSize(size.left, size.top, size.left + width, size.top + height);
+    setViewSize(newSize, false);
+    setMouseableArea(newSize);
+    if (platformFrame) {
+        platformFrame->setSize(newSize);
+        createBackBuffer();
+    }
+    invalid();
+    return true;
+}
+
+bool CFrame::getCurrentMouseLocation(CPoint& where) const
+{
+    if (platformFrame && platformFrame->getCurrentMousePosition(where))
+        return true;
+    where = lastMouseLocation;
+    return true;
+}
+
+void CFrame::invalidateDirtyViews(CViewContainer* container)
+{
+    for (int32_t i = 0; i < container->getNbViews(); ++i) {
+        CView* view = container->getView(i);
+        if (!view->isVisible())
+            continue;
+        if (view->isDirty())
+            view->invalid();
+        if (auto* inner = dynamic_cast<CViewContainer*>(view))
+            invalidateDirtyViews(inner);
+    }
+}
+
+void CFrame::idle()
+{
+    if (!platformFrame)
+        return;
+    SharedPointer<CFrame> guard(this);
+    invalidateDirtyViews(this);
+    if (invalidArea.isEmpty())
+        return;
+    const CRect area = invalidArea;
+    invalidArea = CRect();
+    {
+        CDrawContext context(backBuffer);
+        drawRect(&context, area);
+    }
+    cairo_surface_flush(backBuffer);
+    platformFrame->present(backBuffer, area);
+}
+
+void CFrame::processPlatformEvents()
+{
+    // A handler may close the frame; the window stays until its loop is done.
+    std::shared_ptr<IPlatformFrame> window = platformFrame;
+    if (window)
+        window->processEvents();
+}
+
+void CFrame::invalidRect(const CRect& rect)
+{
+    CRect area(rect);
+    area.bound(CRect(0, 0, getWidth(), getHeight()));
+    invalidArea.unite(area);
+}
+
+void CFrame::beginEdit(int32_t index)
+{
+    if (editor)
+        editor->beginEdit(index);
+}
+
+void CFrame::endEdit(int32_t index)
+{
+    if (editor)
+        editor->endEdit(index);
+}
+
+int32_t CFrame::getKnobMode() const
+{
+    return editor ? editor->getKnobMode() : kCircularMode;
+}
+
+void CFrame::setFocusView(CView* view)
+{
+    if (view == focusView)
+        return;
+    CView* previous = focusView;
+    focusView = view;
+    if (previous)
+        previous->looseFocus();
+    if (focusView)
+        focusView->takeFocus();
+}
+
+void CFrame::onViewRemoved(CView* view)
+{
+    if (view->contains(focusView))
+        focusView = nullptr;
+}
+
+int32_t CFrame::onKeyDown(VstKeyCode& keyCode)
+{
+    SharedPointer<CView> target(focusView);
+    return target ? target->onKeyDown(keyCode) : -1;
+}
+
+int32_t CFrame::onKeyUp(VstKeyCode& keyCode)
+{
+    SharedPointer<CView> target(focusView);
+    return target ? target->onKeyUp(keyCode) : -1;
+}
+
+CMouseEventResult CFrame::onMouseDown(CPoint& where, const CButtonState& buttons)
+{
+    lastMouseLocation = where;
+    return CViewContainer::onMouseDown(where, buttons);
+}
+
+CMouseEventResult CFrame::onMouseUp(CPoint& where, const CButtonState& buttons)
+{
+    lastMouseLocation = where;
+    return CViewContainer::onMouseUp(where, buttons);
+}
+
+CMouseEventResult CFrame::onMouseMoved(CPoint& where, const CButtonState& buttons)
+{
+    lastMouseLocation = where;
+    return CViewContainer::onMouseMoved(where, buttons);
+}
+
+CMouseEventResult CFrame::onMouseExited(CPoint& where, const CButtonState& buttons)
+{
+    lastMouseLocation = where;
+    return CViewContainer::onMouseExited(where, buttons);
+}
+
+bool CFrame::onWheel(const CPoint& where, const CMouseWheelAxis& axis, const float& distance,
+                     const CButtonState& buttons)
+{
+    lastMouseLocation = where;
+    return CViewContainer::onWheel(where, axis, distance, buttons);
+}
+
+bool CFrame::isTypeOf(IdStringPtr type) const
+{
+    return std::strcmp(type, "CFrame") == 0 || CViewContainer::isTypeOf(type);
+}
+
+void CFrame::platformInvalidRect(const CRect& rect)
+{
+    invalidRect(rect);
+}
+
+CMouseEventResult CFrame::platformOnMouseDown(CPoint& where, const CButtonState& buttons)
+{
+    SharedPointer<CFrame> guard(this);
+    return onMouseDown(where, buttons);
+}
+
+CMouseEventResult CFrame::platformOnMouseMoved(CPoint& where, const CButtonState& buttons)
+{
+    SharedPointer<CFrame> guard(this);
+    return onMouseMoved(where, buttons);
+}
+
+CMouseEventResult CFrame::platformOnMouseUp(CPoint& where, const CButtonState& buttons)
+{
+    SharedPointer<CFrame> guard(this);
+    return onMouseUp(where, buttons);
+}
+
+CMouseEventResult CFrame::platformOnMouseExited(CPoint& where, const CButtonState& buttons)
+{
+    SharedPointer<CFrame> guard(this);
+    return onMouseExited(where, buttons);
+}
+
+bool CFrame::platformOnMouseWheel(const CPoint& where, const CMouseWheelAxis& axis, const float& distance,
+                                  const CButtonState& buttons)
+{
+    SharedPointer<CFrame> guard(this);
+    return onWheel(where, axis, distance, buttons);
+}
+
+int32_t CFrame::platformOnKeyDown(VstKeyCode& key)
+{
+    SharedPointer<CFrame> guard(this);
+    return onKeyDown(key);
+}
+
+int32_t CFrame::platformOnKeyUp(VstKeyCode& key)
+{
+    SharedPointer<CFrame> guard(this);
+    return onKeyUp(key);
+}
+
+} // namespace VSTGUI

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+
+#include "platform/gui/CViewContainer.h"
+#include "platform/gui/IPlatformFrameCallback.h"
+#include "platform/gui/PlatformType.h"
+
+namespace VSTGUI {
+
+class IPlatformFrame;
+class VSTGUIEditorInterface;
+
+// The root view of an editor. Opened on a platform window, it draws its views
+// into a back buffer and shows the changed parts of it; it has no run loop
+// of its own: RunLoop::pump hands it the window's events and calls idle.
+class CFrame : public CViewContainer, public IPlatformFrameCallback {
+public:
+    CFrame(const CRect& size, VSTGUIEditorInterface* editor);
+    ~CFrame() override;
+
+    // parent is the id of the X11 window to embed in, or unused offscreen.
+    virtual bool open(void* parent, PlatformType type = PlatformType::kDefaultNative);
+    // Removes and releases all views, closes the window and drops the
+    // reference the frame was created with.
+    virtual void close();
+    bool isOpen() const { return platformFrame != nullptr; }
+
+    virtual bool setSize(CCoord width, CCoord height);
+    // The pointer's last known position in frame coordinates.
+    virtual bool getCurrentMouseLocation(CPoint& where) const;
+    // Redraws the dirty views and the invalid area and shows them.
+    virtual void idle();
+    // Hands the platform window's pending events to the frame.
+    void processPlatformEvents();
+    // The frame's pixels as last drawn (premultiplied ARGB), null while closed.
+    cairo_surface_t* getBackBuffer() const { return backBuffer; }
+
+    VSTGUIEditorInterface* getEditor() const { return editor; }
+    void beginEdit(int32_t index);
+    void endEdit(int32_t index);
+    int32_t getKnobMode() const;
+
+    void setFocusView(CView* view);
+    CView* getFocusView() const { return focusView; }
+    int32_t onKeyDown(VstKeyCode& keyCode) override;
+    int32_t onKeyUp(VstKeyCode& keyCode) override;
+    // Called by a container before it lets view go.
+    void onViewRemoved(CView* view);
+
+    CMouseEventResult onMouseDown(CPoint& where, const CButtonState& buttons) override;
+    CMouseEventResult onMouseUp(CPoint& where, const CButtonState& buttons) override;
+    CMouseEventResult onMouseMoved(CPoint& where, const CButtonState& buttons) override;
+    CMouseEventResult onMouseExited(CPoint& where, const CButtonState& buttons) override;
+    bool onWheel(const CPoint& where, const CMouseWheelAxis& axis, const float& distance,
+                 const CButtonState& buttons) override;
+    using CViewContainer::onWheel;
+
+    void invalidRect(const CRect& rect) override;
+    CFrame* getFrame() const override { return const_cast<CFrame*>(this); }
+    bool isTypeOf(IdStringPtr type) const override;
+
+    // The platform window's calls; each keeps the frame alive while it runs.
+    void platformInvalidRect(const CRect& rect) override;
+    CMouseEventResult platformOnMouseDown(CPoint& where, const CButtonState& buttons) override;
+    CMouseEventResult platformOnMouseMoved(CPoint& where, const CButtonState& buttons) override;
+    CMouseEventResult platformOnMouseUp(CPoint& where, const CButtonState& buttons) override;
+    CMouseEventResult platformOnMouseExited(CPoint& where, const CButtonState& buttons) override;
+    bool platformOnMouseWheel(const CPoint& where, const CMouseWheelAxis& axis, const float& distance,
+                              const CButtonState& buttons) override;
+    int32_t platformOnKeyDown(VstKeyCode& key) override;
+    int32_t platformOnKeyUp(VstKeyCode& key) override;
+
+private:
+    void createBackBuffer();
+    void invalidateDirtyViews(CViewContainer* container);
+    void closePlatformFrame();
+
+    VSTGUIEditorInterface* editor;
+    std::shared_ptr<IPlatformFrame> platformFrame;
+    cairo_surface_t* backBuffer = nullptr;
+    CRect invalidArea;
+    CPoint lastMouseLocation;
+    CView* focusView = nullptr;
+};
+
+} // namespace VSTGUI

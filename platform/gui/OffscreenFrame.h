@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/gui/IPlatformFrame.h"
+
+namespace VSTGUI {
+
+// A frame without a window: it lives in its back buffer, and its events are
+// fed in through the frame's platform calls.
+class OffscreenFrame : public IPlatformFrame {
+public:
+    void processEvents() override {}
+    void present(cairo_surface_t*, const CRect&) override {}
+    void setSize(const CRect&) override {}
+    bool getCurrentMousePosition(CPoint&) const override { return false; }
+};
+
+} // namespace VSTGUI

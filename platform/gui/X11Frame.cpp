@@ -1,0 +1,210 @@
+#include "platform/gui/X11Frame.h"
+
+#include <X11/Xutil.h>
+#include <cairo-xlib.h>
+
+#include <cstdint>
+
+#include "platform/gui/IPlatformFrameCallback.h"
+#include "platform/gui/X11ErrorTrap.h"
+#include "platform/gui/X11EventTranslator.h"
+
+namespace VSTGUI {
+
+namespace {
+
+constexpr long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask
+                            | EnterWindowMask | LeaveWindowMask | KeyPressMask | KeyReleaseMask
+                            | StructureNotifyMask;
+
+} // namespace
+
+std::shared_ptr<X11Frame> X11Frame::open(IPlatformFrameCallback* callback, void* parent, const CRect& size)
+{
+    const auto parentWindow = static_cast<Window>(reinterpret_cast<uintptr_t>(parent));
+    if (parentWindow == 0)
+        return nullptr;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return nullptr;
+
+    Window window = 0;
+    XWindowAttributes windowAttributes{};
+    bool created = false;
+    {
+        X11ErrorTrap trap(display);
+        XSetWindowAttributes attributes{};
+        attributes.event_mask = kEventMask;
+        attributes.background_pixmap = None;
+        attributes.bit_gravity = NorthWestGravity;
+        window = XCreateWindow(display, parentWindow, static_cast<int>(size.left), static_cast<int>(size.top),
+                               static_cast<unsigned>(size.getWidth()), static_cast<unsigned>(size.getHeight()), 0,
+                               CopyFromParent, InputOutput, CopyFromParent, CWEventMask | CWBackPixmap | CWBitGravity,
+                               &attributes);
+        created = !trap.hasFailed() && XGetWindowAttributes(display, window, &windowAttributes) && !trap.hasFailed();
+        if (created)
+            XMapWindow(display, window);
+    }
+    if (!created) {
+        XCloseDisplay(display);
+        return nullptr;
+    }
+    cairo_surface_t* surface = cairo_xlib_surface_create(display, window, windowAttributes.visual,
+                                                         static_cast<int>(size.getWidth()),
+                                                         static_cast<int>(size.getHeight()));
+    return std::shared_ptr<X11Frame>(new X11Frame(callback, display, window, surface));
+}
+
+X11Frame::X11Frame(IPlatformFrameCallback* callback, Display* display, Window window, cairo_surface_t* surface)
+    : callback(callback), display(display), window(window), surface(surface)
+{
+}
+
+X11Frame::~X11Frame()
+{
+    cairo_surface_destroy(surface);
+    if (!destroyed) {
+        X11ErrorTrap trap(display);
+        XDestroyWindow(display, window);
+    }
+    XCloseDisplay(display);
+}
+
+void X11Frame::processEvents()
+{
+    X11ErrorTrap trap(display);
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.xany.window == window)
+            handle(event);
+    }
+}
+
+void X11Frame::handle(XEvent& event)
+{
+    switch (event.type) {
+    case DestroyNotify:
+        destroyed = true;
+        break;
+    case Expose: {
+        const XExposeEvent& e = event.xexpose;
+        callback->platformInvalidRect(CRect(e.x, e.y, e.x + e.width, e.y + e.height));
+        break;
+    }
+    case ButtonPress:
+        handleButtonPress(event.xbutton);
+        break;
+    case ButtonRelease:
+        handleButtonRelease(event.xbutton);
+        break;
+    case MotionNotify: {
+        CPoint where = CPoint(event.xmotion.x, event.xmotion.y);
+        callback->platformOnMouseMoved(where, X11EventTranslator::buttonsFromState(event.xmotion.state));
+        break;
+    }
+    case EnterNotify: {
+        CPoint where = CPoint(event.xcrossing.x, event.xcrossing.y);
+        callback->platformOnMouseMoved(where, X11EventTranslator::buttonsFromState(event.xcrossing.state));
+        break;
+    }
+    case LeaveNotify: {
+        CPoint where = CPoint(event.xcrossing.x, event.xcrossing.y);
+        callback->platformOnMouseExited(where, X11EventTranslator::buttonsFromState(event.xcrossing.state));
+        break;
+    }
+    case KeyPress:
+        handleKey(event.xkey, true);
+        break;
+    case KeyRelease:
+        handleKey(event.xkey, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void X11Frame::handleButtonPress(const XButtonEvent& event)
+{
+    CPoint where = CPoint(event.x, event.y);
+    // The state holds the modifiers and the buttons held before this one.
+    CButtonState modifiers(X11EventTranslator::buttonsFromState(event.state).getModifierState());
+    // Buttons 4 to 7 are the wheel's steps, up, down, left and right.
+    if (event.button >= 4 && event.button <= 7) {
+        const CMouseWheelAxis axis = event.button <= 5 ? kMouseWheelAxisY : kMouseWheelAxisX;
+        const float distance = (event.button == 4 || event.button == 6) ? 1.f : -1.f;
+        callback->platformOnMouseWheel(where, axis, distance, modifiers);
+        return;
+    }
+    const int32_t button = X11EventTranslator::buttonFromNumber(event.button);
+    if (button == 0)
+        return;
+    CButtonState buttons(modifiers() | button);
+    if (doubleClicks.press(button, static_cast<uint32_t>(event.time), where))
+        buttons |= kDoubleClick;
+    callback->platformOnMouseDown(where, buttons);
+}
+
+void X11Frame::handleButtonRelease(const XButtonEvent& event)
+{
+    const int32_t button = X11EventTranslator::buttonFromNumber(event.button);
+    if (button == 0)
+        return;
+    CPoint where = CPoint(event.x, event.y);
+    CButtonState modifiers(X11EventTranslator::buttonsFromState(event.state).getModifierState());
+    callback->platformOnMouseUp(where, CButtonState(modifiers() | button));
+}
+
+void X11Frame::handleKey(XKeyEvent& event, bool down)
+{
+    char text[8] = {};
+    KeySym keysym = 0;
+    XLookupString(&event, text, sizeof(text) - 1, &keysym, nullptr);
+    VstKeyCode key = X11EventTranslator::keyCode(keysym, event.state, text);
+    if (down)
+        callback->platformOnKeyDown(key);
+    else
+        callback->platformOnKeyUp(key);
+}
+
+void X11Frame::present(cairo_surface_t* backBuffer, const CRect& rect)
+{
+    if (destroyed)
+        return;
+    X11ErrorTrap trap(display);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, backBuffer, 0, 0);
+    cairo_rectangle(cr, rect.left, rect.top, rect.getWidth(), rect.getHeight());
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+}
+
+void X11Frame::setSize(const CRect& size)
+{
+    if (destroyed)
+        return;
+    X11ErrorTrap trap(display);
+    const int width = static_cast<int>(size.getWidth());
+    const int height = static_cast<int>(size.getHeight());
+    XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    cairo_xlib_surface_set_size(surface, width, height);
+}
+
+bool X11Frame::getCurrentMousePosition(CPoint& where) const
+{
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned int mask = 0;
+    if (destroyed)
+        return false;
+    X11ErrorTrap trap(display);
+    if (!XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &mask))
+        return false;
+    where = CPoint(x, y);
+    return true;
+}
+
+} // namespace VSTGUI
