@@ -36,6 +36,12 @@ public:
     template <typename T>
     void processFrameStep0_Lnk(T* ch1, T* ch2, int& polarity1, int& polarity2, int n);
 
+    // The same flip as signs for the caller to apply, leaving the blocks as
+    // they are; false, with no change, when the strip is switched off.
+    template <typename T>
+    bool planLinkedFlip(const T* ch1, const T* ch2, int& polarity1, int& polarity2, int n,
+                        SignSchedule& signs1, SignSchedule& signs2) const;
+
     double sampleRate = 44100.0;
     Filter hpf;
     double outputDest = 1.0, outputCur = 1.0;
@@ -57,15 +63,25 @@ private:
 };
 
 template <typename T>
-void StripProcessorTX9::processFrameStep0_Lnk(T* ch1, T* ch2, int& polarity1, int& polarity2, int n)
+bool StripProcessorTX9::planLinkedFlip(const T* ch1, const T* ch2, int& polarity1, int& polarity2, int n,
+                                       SignSchedule& signs1, SignSchedule& signs2) const
 {
     if (active == 0)
-        return;
+        return false;
     const int e = quietestSamplePair(ch1, ch2, n);
-    const SignSchedule signs1 = SignSchedule::flip(polarity1, e);
-    const SignSchedule signs2 = SignSchedule::flip(polarity2, e);
+    signs1 = SignSchedule::flip(polarity1, e);
+    signs2 = SignSchedule::flip(polarity2, e);
     polarity1 = SignSchedule::toggled(polarity1);
     polarity2 = SignSchedule::toggled(polarity2);
+    return true;
+}
+
+template <typename T>
+void StripProcessorTX9::processFrameStep0_Lnk(T* ch1, T* ch2, int& polarity1, int& polarity2, int n)
+{
+    SignSchedule signs1, signs2;
+    if (!planLinkedFlip(ch1, ch2, polarity1, polarity2, n, signs1, signs2))
+        return;
     signs1.apply(ch1, n);
     signs2.apply(ch2, n);
 }

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "engine/HalfBandDownsampler.h"
+#include "engine/HalfBandUpsampler.h"
+
+namespace {
+
+int wrap(int i, int size)
+{
+    return ((i % size) + size) % size;
+}
+
+// The up-sampling stage exactly as written down: a zero-stuffed ring of 128
+// entries per channel and one index counting down, shared by both channels.
+class LiteralUpsampler {
+public:
+    explicit LiteralUpsampler(const HalfBandKernel<127>& k) : kernel(k) {}
+
+    void push(const double* x, int channels, double* y0, double* y1)
+    {
+        for (int c = 0; c < channels; ++c)
+            history[c][u] = x[c];
+        for (int c = 0; c < channels; ++c) {
+            y0[c] = 0.0;
+            for (int j = 0; j <= 62; j += 2)
+                y0[c] += (history[c][wrap(u - j, 128)] + history[c][wrap(u + 2 + j, 128)]) * kernel.tap(j - 63);
+        }
+        u = wrap(u - 1, 128);
+        for (int c = 0; c < channels; ++c) {
+            history[c][u] = 0.0;
+            y1[c] = history[c][wrap(u + 65, 128)] * kernel.tap(0);
+        }
+        u = wrap(u - 1, 128);
+    }
+
+private:
+    const HalfBandKernel<127>& kernel;
+    double history[2][128] = {};
+    int u = 127;
+};
+
+// A down-sampling stage as written down: a ring of Length + 1 entries per
+// channel and one index counting up.
+template <int Length>
+class LiteralDownsampler {
+public:
+    LiteralDownsampler(const HalfBandKernel<Length>& k, double g) : kernel(k), gain(g) {}
+
+    void push(const double* x, int channels, double* y)
+    {
+        constexpr int S = Length + 1, h = Length / 2;
+        for (int c = 0; c < channels; ++c)
+            history[c][d] = x[c];
+        const int p = d;
+        d = wrap(d + 1, S);
+        for (int c = 0; c < channels; ++c) {
+            double sum = 0.0;
+            for (int j = 0; j <= h - 1; j += 2)
+                sum += (history[c][wrap(p + 1 + j, S)] + history[c][wrap(p - 1 - j, S)]) * kernel.tap(j - h);
+            y[c] = (sum + history[c][wrap(p + S / 2, S)] * kernel.tap(0)) * gain;
+        }
+    }
+
+private:
+    const HalfBandKernel<Length>& kernel;
+    double gain;
+    double history[2][Length + 1] = {};
+    int d = Length;
+};
+
+// Blocks of random length, each stereo or mono at random, so that the mono
+// path's stale channel-2 history comes back into play.
+struct Block {
+    int length;
+    bool stereo;
+    std::vector<double> in1, in2;
+};
+
+std::vector<Block> randomBlocks(int count, int maxLength, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> sample(-1.0, 1.0);
+    std::uniform_int_distribution<int> length(1, maxLength);
+    std::bernoulli_distribution stereo(0.7);
+    std::vector<Block> blocks;
+    for (int b = 0; b < count; ++b) {
+        Block block{length(rng), stereo(rng), {}, {}};
+        for (int i = 0; i < block.length; ++i) {
+            block.in1.push_back(sample(rng));
+            block.in2.push_back(sample(rng));
+        }
+        blocks.push_back(block);
+    }
+    return blocks;
+}
+
+TEST(HalfBandResampler, UpsamplerMatchesTheLiteralRingBitForBit)
+{
+    HalfBandUpsampler stage;
+    LiteralUpsampler literal(stage.kernel);
+    for (const Block& block : randomBlocks(400, HalfBandUpsampler::kMaxIn, 11)) {
+        std::vector<double> out1(2 * block.length), out2(2 * block.length);
+        if (block.stereo)
+            stage.processStereo(block.in1.data(), block.in2.data(), out1.data(), out2.data(), block.length);
+        else
+            stage.processMono(block.in1.data(), out1.data(), block.length);
+        const int channels = block.stereo ? 2 : 1;
+        for (int i = 0; i < block.length; ++i) {
+            const double x[2] = {block.in1[i], block.in2[i]};
+            double y0[2], y1[2];
+            literal.push(x, channels, y0, y1);
+            ASSERT_EQ(y0[0], out1[2 * i]) << i;
+            ASSERT_EQ(y1[0], out1[2 * i + 1]) << i;
+            if (block.stereo) {
+                ASSERT_EQ(y0[1], out2[2 * i]) << i;
+                ASSERT_EQ(y1[1], out2[2 * i + 1]) << i;
+            }
+        }
+    }
+}
+
+template <int Length>
+void expectDownsamplerMatchesLiteral(double gain, unsigned seed)
+{
+    HalfBandDownsampler<Length> stage(gain);
+    LiteralDownsampler<Length> literal(stage.kernel, gain);
+    for (Block block : randomBlocks(400, HalfBandDownsampler<Length>::kMaxIn / 2, seed)) {
+        // Internal blocks are always whole pairs of samples.
+        const int c = 2 * block.length;
+        block.in1.resize(c, 0.25);
+        block.in2.resize(c, -0.5);
+        std::vector<double> out1(block.length), out2(block.length);
+        if (block.stereo)
+            stage.processStereo(block.in1.data(), block.in2.data(), out1.data(), out2.data(), c);
+        else
+            stage.processMono(block.in1.data(), out1.data(), c);
+        for (int t = 0; t < c; ++t) {
+            const double x[2] = {block.in1[t], block.in2[t]};
+            double y[2];
+            literal.push(x, block.stereo ? 2 : 1, y);
+            if (t % 2 == 0)
+                continue;
+            ASSERT_EQ(y[0], out1[t / 2]) << t;
+            if (block.stereo) {
+                ASSERT_EQ(y[1], out2[t / 2]) << t;
+            }
+        }
+    }
+}
+
+TEST(HalfBandResampler, DownsamplersMatchTheLiteralRingBitForBit)
+{
+    expectDownsamplerMatchesLiteral<255>(0.50293942, 5);
+    expectDownsamplerMatchesLiteral<63>(0.5058975, 6);
+}
+
+TEST(HalfBandResampler, ResetStartsFromSilence)
+{
+    HalfBandUpsampler stage;
+    std::vector<double> in(32, 0.7), out1(64), out2(64);
+    stage.processStereo(in.data(), in.data(), out1.data(), out2.data(), 32);
+    stage.reset();
+    const std::vector<double> zeros(32, 0.0);
+    stage.processStereo(zeros.data(), zeros.data(), out1.data(), out2.data(), 32);
+    for (double v : out1)
+        EXPECT_EQ(0.0, v);
+}
+
+} // namespace
