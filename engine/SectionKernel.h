@@ -23,12 +23,10 @@ public:
             load();
     }
 
-    double process(double in)
+    [[gnu::always_inline]] double process(double in)
     {
-        if (!inlined) {
-            section.processFrame(&in, 1);
-            return in;
-        }
+        if (!inlined)
+            return processBySection(in);
         double y = ((b1 * x1 + b0 * in) + b2 * x2) - a1 * y1 - a2 * y2;
         // Adding and taking away a tiny constant flushes subnormal results to zero.
         y += 1e-36;
@@ -60,6 +58,12 @@ public:
     }
 
 private:
+    [[gnu::noinline]] double processBySection(double in)
+    {
+        section.processFrame(&in, 1);
+        return in;
+    }
+
     static constexpr bool kMixed = std::is_base_of_v<DryWetFilter, Section>;
 
     static bool runsInline(const Section& s)
