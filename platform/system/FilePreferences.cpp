@@ -1,36 +1,13 @@
 #include "platform/system/FilePreferences.h"
 
+#include "platform/system/DurableFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-bool writeAll(int fd, const std::vector<char>& value)
-{
-    size_t done = 0;
-    while (done < value.size()) {
-        const ssize_t written = ::write(fd, value.data() + done, value.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += static_cast<size_t>(written);
-    }
-    return true;
-}
-
-void syncFolder(const std::string& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 
 bool makeDirectory(const std::string& path)
 {
@@ -90,20 +67,7 @@ std::string FilePreferences::pathOf(const std::string& key) const
 bool FilePreferences::store(const std::string& key, const std::vector<char>& value)
 {
     const std::string path = pathOf(key);
-    if (path.empty() || !makeFolder())
-        return false;
-    std::string temporary = folder + "/." + key + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool written = writeAll(fd, value) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    syncFolder(folder);
-    return true;
+    return !path.empty() && makeFolder() && replaceFile(path, value.data(), value.size());
 }
 
 std::optional<std::vector<char>> FilePreferences::read(const std::string& key) const
@@ -131,8 +95,5 @@ bool FilePreferences::remove(const std::string& key)
     const std::string path = pathOf(key);
     if (path.empty())
         return false;
-    if (::unlink(path.c_str()) != 0)
-        return errno == ENOENT;
-    syncFolder(folder);
-    return true;
+    return removeFile(path);
 }
