@@ -1,8 +1,8 @@
 #pragma once
 
 // One row of an edition's table of automatable parameters. Plain parameters
-// carry their step count and default; every other kind is a parameter class
-// that sets its own units, steps and default.
+// carry their step count; every other kind is a parameter class that sets its
+// own units and steps. Every row carries the default the parameter starts at.
 
 namespace Edition {
 
@@ -36,9 +36,16 @@ constexpr ParameterSpec switchParameter(int id, const char* title, double defaul
     return plainParameter(id, title, 1, defaultValue);
 }
 
+// Gains and drives rest at 0 dB and the monitor at "Stereo", in the middle of
+// their range; frequencies start off and mid/side coding starts off.
+constexpr double defaultOfKind(ParameterKind kind)
+{
+    return kind == ParameterKind::Drive || kind == ParameterKind::Gain || kind == ParameterKind::Channel ? 0.5 : 0.0;
+}
+
 constexpr ParameterSpec classParameter(int id, const char* title, ParameterKind kind)
 {
-    return {id, title, kind, 0, 0.0};
+    return {id, title, kind, 0, defaultOfKind(kind)};
 }
 
 } // namespace Edition

@@ -1,0 +1,28 @@
+#include "shell/FactoryPresets.h"
+
+#include <cstring>
+
+#include "editions/FactoryPresets.h"
+
+namespace {
+
+void writePreset(const Edition::FactoryPresetSpec& spec, presetrecord& record)
+{
+    std::memset(record.name, 0, sizeof record.name);
+    std::strncpy(record.name, spec.name, sizeof record.name - 1);
+    for (int id = 0; id < Edition::kNumParams; ++id)
+        record.value[id] = static_cast<float>(Edition::kParameterTable[id].defaultValue);
+    for (size_t i = 0; i < spec.settingCount; ++i) {
+        const Edition::PresetSetting& setting = spec.settings[i];
+        for (int id = setting.first; id <= setting.last; ++id)
+            record.value[id] = setting.value;
+    }
+}
+
+} // namespace
+
+void writeFactoryPresets(presetrecord* bank)
+{
+    for (int preset = 0; preset < Edition::kPresetCount; ++preset)
+        writePreset(Edition::kFactoryPresets[preset], bank[preset]);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+// Folder and file names are kept in buffers of this size: 256 characters and
+// the terminating NUL.
+constexpr size_t kPathBytes = 257;
+
+// Opens directory + name for reading. Answers the file's length, the position
+// left at the start, or -1 with a null handle when it cannot be opened.
+long XPlatFileOpen(const char* name, const char* directory, FILE** file);
+void XPlatFileClose(FILE* file);
+// True only when all count bytes were read.
+bool XPlatFileRead(FILE* file, void* buffer, size_t count);
+
+// Replaces directory + name by the given bytes, or leaves the file untouched.
+bool XPlatFileReplace(const char* name, const char* directory, const void* data, size_t size);
+
+// Splits path at its last slash into directory (with the slash) and name,
+// both buffers of kPathBytes. A path without a slash, with nothing after it,
+// or whose parts do not fit, changes neither and answers false.
+bool XPlatGetFileNameAndDir(const char* path, char* name, char* directory);
+
+// With an extension, ends path in exactly one "." + extension (compared
+// case-sensitively): "a", "a.vek" and "a.vek.vek" become "a.vek". Without
+// one, cuts path at its first ".". A result that would not fit capacity
+// leaves path as it was and answers false.
+bool forceExtension(char* path, size_t capacity, const char* extension);
+
+// Reverses the order of the 4 bytes at pointer.
+void mySwapBytes(void* pointer);

@@ -1,0 +1,104 @@
+#include "shell/VEKPresetSystemController3.h"
+
+#include <cstring>
+
+#include "platform/system/FilePreferences.h"
+
+namespace Steinberg::Vst {
+
+VEKPresetSystemController3::VEKPresetSystemController3(std::unique_ptr<Preferences> userPreferences)
+    : preferences(userPreferences ? std::move(userPreferences)
+                                  : std::make_unique<FilePreferences>(Edition::kPreferencesApplicationId))
+{
+}
+
+VEKPresetSystemController3::~VEKPresetSystemController3() = default;
+
+tresult VEKPresetSystemController3::initialize(FUnknown* context)
+{
+    const tresult result = EditControllerEx1::initialize(context);
+    if (result != kResultOk)
+        return result;
+    szDir[0] = szBankFile[0] = szPresetFile[0] = 0;
+    chunk.assign(Edition::kChunkBytes, 0);
+    currentPreset = 0;
+    bank.assign(Edition::kPresetCount, presetrecord{});
+    initPresets();
+    initTemplate = bank[0];
+    return kResultOk;
+}
+
+tresult VEKPresetSystemController3::terminate()
+{
+    // Only a store that read the names at its start writes them back.
+    if (!bank.empty())
+        storePathsAndFilenames();
+    bank = {};
+    chunk = {};
+    return EditControllerEx1::terminate();
+}
+
+tresult VEKPresetSystemController3::setParamNormalized(ParamID id, ParamValue value)
+{
+    if (id >= static_cast<ParamID>(Edition::kNumParams))
+        return kResultOk;
+    const tresult result = EditControllerEx1::setParamNormalized(id, value);
+    // The preset keeps what the parameter holds: a value outside 0..1 would
+    // make every buffer written from this bank unreadable.
+    if (result == kResultOk && !bank.empty())
+        bank[static_cast<size_t>(currentPreset)].value[id] = static_cast<float>(getParamNormalized(id));
+    return result;
+}
+
+void VEKPresetSystemController3::setPresetNo(int32 preset)
+{
+    if (bank.empty() || !isPreset(preset))
+        return;
+    currentPreset = preset;
+    for (int32 id = 0; id < Edition::kNumParams; ++id) {
+        const ParamValue value = bank[static_cast<size_t>(preset)].value[id];
+        setParamNormalized(static_cast<ParamID>(id), value);
+        performEdit(static_cast<ParamID>(id), value);
+    }
+    setDirty(true);
+    beginEdit(0);
+    endEdit(0);
+}
+
+void VEKPresetSystemController3::setPresetName(const char* name)
+{
+    if (name && !bank.empty())
+        setRecordName(bank[static_cast<size_t>(currentPreset)], name);
+}
+
+void VEKPresetSystemController3::getPresetName(char* text) const
+{
+    getPresetName(text, currentPreset);
+}
+
+void VEKPresetSystemController3::getPresetName(char* text, int32 preset) const
+{
+    if (!text || bank.empty() || !isPreset(preset))
+        return;
+    std::memcpy(text, bank[static_cast<size_t>(preset)].name, Edition::kPresetNameBytes);
+    text[Edition::kPresetNameBytes] = 0;
+}
+
+void VEKPresetSystemController3::initializePreset(int32 preset)
+{
+    if (!bank.empty() && isPreset(preset))
+        bank[static_cast<size_t>(preset)] = initTemplate;
+}
+
+void VEKPresetSystemController3::loadDefaults()
+{
+    if (bank.empty())
+        return;
+    initTemplate = bank[0];
+    loadDefaultBank();
+    setPresetNo(0);
+    loadDefaultPreset();
+    recallPathsAndFilenames();
+}
+
+} // namespace Steinberg::Vst

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/system/Preferences.h"
+#include "platform/vst3/EditControllerEx1.h"
+#include "shell/FileHelpers.h"
+#include "shell/newpresetheader.h"
+#include "shell/presetrecord.h"
+
+namespace Steinberg::Vst {
+
+// The preset store under the edit controller: a bank of presets with the
+// current one mirroring every parameter value, preset and bank files, the
+// host chunk, and the defaults and memories kept in the user's preferences.
+// Preset switches, parameter values and edits go through the virtual
+// members, so a controller or effect deriving from the store hears them.
+class VEKPresetSystemController3 : public EditControllerEx1 {
+public:
+    // Without preferences the store uses the user's, under the edition's id.
+    explicit VEKPresetSystemController3(std::unique_ptr<Preferences> preferences = nullptr);
+    ~VEKPresetSystemController3() override;
+
+    tresult initialize(FUnknown* context) override;
+    tresult terminate() override;
+    // Identifiers of automatable parameters are kept in the current preset
+    // too; any other identifier is accepted without effect.
+    tresult setParamNormalized(ParamID id, ParamValue value) override;
+    tresult setState(IBStream* state) override;
+    tresult getState(IBStream* state) override;
+
+    // The host chunk: a 32-bit prefix, the product tag, then a bank buffer.
+    // The chunk stays owned by the store and is rebuilt by the next request.
+    virtual int32 getVEKChunk(void** data, bool isPreset);
+    // Answers 0 when the chunk was applied, -1 when it was refused unchanged.
+    virtual int32 setVEKChunk(const void* data, int32 size, bool isPreset);
+
+    virtual int32 getPresetNo() const { return currentPreset; }
+    virtual void setPresetNo(int32 preset);
+    virtual void setPresetName(const char* name);
+    // Copies the 24-byte name and a NUL: text must hold 25 bytes.
+    virtual void getPresetName(char* text) const;
+    virtual void getPresetName(char* text, int32 preset) const;
+    virtual void initializePreset(int32 preset);
+    // The bank's records, or null before initialize.
+    presetrecord* getPrograms() { return bank.empty() ? nullptr : bank.data(); }
+
+    virtual char* getSzDir() { return szDir; }
+    virtual char* getSzBankFile() { return szBankFile; }
+    virtual char* getSzPresetFile() { return szPresetFile; }
+
+    // reverse asks to read the file in the other byte order than it claims.
+    virtual bool loadBank(const char* path, bool reverse);
+    virtual bool saveBank(const char* path);
+    virtual bool loadPreset(const char* path, bool reverse);
+    virtual bool savePreset(const char* path);
+
+    virtual bool saveDefaultBank();
+    virtual bool resetDefaultBank();
+    virtual bool loadDefaultBank();
+    virtual bool saveDefaultPreset();
+    virtual bool resetDefaultPreset();
+    virtual bool loadDefaultPreset();
+    virtual bool storeA();
+    virtual bool storeB();
+    virtual bool recallA();
+    virtual bool recallB();
+    // The start-up sequence: stored default bank, preset 0, stored default
+    // preset, last folder and file names.
+    virtual void loadDefaults();
+    virtual bool storePathsAndFilenames();
+    virtual void recallPathsAndFilenames();
+
+    // Buffers of the stored form; empty before initialize.
+    virtual std::vector<char> BankToBuffer() const;
+    virtual std::vector<char> PresetToBuffer() const;
+    // Apply the records that follow an examined header, which the caller has
+    // already byte-reversed if needed; swap says whether the record fields
+    // must be. Bad data restores everything and answers false.
+    virtual bool BufferToBank(const char* records, int64 size, const newpresetheader& header, bool swap);
+    virtual bool BufferToPreset(const char* records, int64 size, const newpresetheader& header, bool swap);
+    static void byteSwapHeader(newpresetheader& header);
+
+    // Fills the bank when it is made; the factory bank is the controller's.
+    virtual void initPresets() {}
+
+private:
+    enum class Examined { Accepted, Foreign, WrongKind };
+    enum class Reading { Applied, Refused, WrongKind };
+
+    static bool isPreset(int32 preset) { return preset >= 0 && preset < Edition::kPresetCount; }
+    static Examined examineHeader(newpresetheader& header, char kind, bool reverse, bool& swap);
+    bool applyRecords(char kind, const char* records, int64 size, const newpresetheader& header, bool swap);
+    Reading readFile(const char* name, char kind, bool reverse);
+    bool writeFile(const char* name, const std::vector<char>& buffer);
+    bool readStoredBuffer(const char* key, char kind);
+    bool storeBuffer(const char* key, const std::vector<char>& buffer);
+    void writeHeader(std::vector<char>& buffer, char kind, int32 records, int32 current, int32 byteLength) const;
+    void writePresetRecords(std::vector<char>& buffer, const presetrecord& preset, int32 index) const;
+    // The preference keys of the last folder and file names, with their buffers.
+    std::array<std::pair<const char*, char*>, 3> pathsAndFilenames();
+
+    std::unique_ptr<Preferences> preferences;
+    std::vector<presetrecord> bank;
+    presetrecord initTemplate{};
+    int32 currentPreset = 0;
+    std::vector<char> chunk;
+    char szDir[kPathBytes] = {};
+    char szBankFile[kPathBytes] = {};
+    char szPresetFile[kPathBytes] = {};
+};
+
+} // namespace Steinberg::Vst

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "shell/FileHelpers.h"
+#include "tests/support/TemporaryFolder.h"
+
+TEST(FileHelpers, SplitsAPathAtItsLastSlash)
+{
+    const std::string longest(kPathBytes - 1, 'n');
+    struct Case {
+        std::string path;
+        bool split;
+        const char* directory;
+        std::string name;
+    } const cases[] = {
+        {"/home/me/bank.vkb", true, "/home/me/", "bank.vkb"},
+        {"/bank.vkb", true, "/", "bank.vkb"},
+        {"/a.b/c", true, "/a.b/", "c"},
+        {"/" + longest, true, "/", longest},
+        {"bank.vkb", false, "old/", "old"},
+        {"/home/me/", false, "old/", "old"},
+        {"/" + longest + "n", false, "old/", "old"},
+        {std::string(kPathBytes - 1, 'd') + "/x", false, "old/", "old"},
+    };
+    for (const Case& c : cases) {
+        char name[kPathBytes] = "old";
+        char directory[kPathBytes] = "old/";
+        EXPECT_EQ(XPlatGetFileNameAndDir(c.path.c_str(), name, directory), c.split) << c.path;
+        EXPECT_STREQ(directory, c.directory) << c.path;
+        EXPECT_EQ(name, c.name) << c.path;
+    }
+}
+
+TEST(FileHelpers, ForcesOneExtension)
+{
+    struct Case {
+        const char* path;
+        const char* extension;
+        size_t capacity;
+        bool forced;
+        const char* result;
+    } const cases[] = {
+        {"a", "vek", kPathBytes, true, "a.vek"},
+        {"a.vek", "vek", kPathBytes, true, "a.vek"},
+        {"a.vek.vek", "vek", kPathBytes, true, "a.vek"},
+        {"a.txt", "vek", kPathBytes, true, "a.txt.vek"},
+        {"name.VEK", "vek", kPathBytes, true, "name.VEK.vek"},
+        {"", "vkb", kPathBytes, true, ".vkb"},
+        {"a.b.c", nullptr, kPathBytes, true, "a"},
+        {"abcd", "vek", 9, true, "abcd.vek"},
+        {"abcde", "vek", 9, false, "abcde"},
+        {"abcde.vek", "vek", 10, true, "abcde.vek"},
+    };
+    for (const Case& c : cases) {
+        char path[kPathBytes];
+        std::strcpy(path, c.path);
+        EXPECT_EQ(forceExtension(path, c.capacity, c.extension), c.forced) << c.path;
+        EXPECT_STREQ(path, c.result) << c.path;
+    }
+}
+
+TEST(FileHelpers, ReadsWholeFilesOnly)
+{
+    TemporaryFolder folder;
+    writeWholeFile(folder / "four", {'a', 'b', 'c', 'd'});
+    FILE* file = nullptr;
+    const std::string directory = folder.path + "/";
+    ASSERT_EQ(XPlatFileOpen("four", directory.c_str(), &file), 4);
+    char bytes[8] = {};
+    EXPECT_TRUE(XPlatFileRead(file, bytes, 3));
+    EXPECT_FALSE(XPlatFileRead(file, bytes, 2));
+    XPlatFileClose(file);
+    EXPECT_EQ(XPlatFileOpen("missing", directory.c_str(), &file), -1);
+    EXPECT_EQ(file, nullptr);
+    EXPECT_FALSE(XPlatFileRead(nullptr, bytes, 1));
+}
+
+TEST(FileHelpers, SwapsTheBytesOfA32BitField)
+{
+    unsigned char field[4] = {0x34, 0x38, 0x6B, 0x56};
+    mySwapBytes(field);
+    EXPECT_EQ(0, std::memcmp(field, "\x56\x6B\x38\x34", 4));
+}

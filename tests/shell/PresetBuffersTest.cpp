@@ -1,0 +1,441 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "StoreFixture.h"
+#include "platform/vst3/MemoryStream.h"
+
+using namespace Edition;
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes bytesAt(const std::vector<char>& buffer, size_t offset, size_t count)
+{
+    return Bytes(buffer.begin() + static_cast<long>(offset), buffer.begin() + static_cast<long>(offset + count));
+}
+
+int32_t int32At(const std::vector<char>& bytes, size_t offset)
+{
+    int32_t value;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+int32_t otherEditionTag()
+{
+    return kIsStereo ? fourCharCode("Vk84") : fourCharCode("Vk8s");
+}
+
+// The same buffer as a machine of the other byte order writes it: every
+// 32-bit field reversed, the name bytes as they are.
+std::vector<char> byteReversed(std::vector<char> buffer)
+{
+    const auto reverseAt = [&buffer](size_t offset) {
+        std::reverse(buffer.begin() + static_cast<long>(offset), buffer.begin() + static_cast<long>(offset + 4));
+    };
+    reverseAt(0);
+    for (size_t offset = 5; offset < kBufferHeaderBytes; offset += 4)
+        reverseAt(offset);
+    for (size_t offset = kBufferHeaderBytes; offset < buffer.size();) {
+        const int32_t type = int32At(buffer, offset);
+        const int32_t payload = int32At(buffer, offset + 4);
+        for (size_t field = 0; field < (type == 1 ? 8u : 3u); ++field)
+            reverseAt(offset + 4 * field);
+        offset += 12 + static_cast<size_t>(payload);
+    }
+    return buffer;
+}
+
+// A bank that differs from the factory bank in values, names and current preset.
+struct BufferTest : StoreTest {
+    BufferTest()
+    {
+        store->setPresetNo(4);
+        store->setParamNormalized(kIdLGainL, 0.8125);
+        store->setPresetName("Edited four");
+        store->setPresetNo(6);
+        store->setParamNormalized(kIdOutputL, 0.0625);
+        store->forgetCalls();
+        edited = store->bankBytes();
+        target = start();
+        factory = target->bankBytes();
+    }
+    ~BufferTest() override { stop(target); }
+
+    void expectTargetUnchanged(const std::string& what)
+    {
+        EXPECT_EQ(target->bankBytes(), factory) << what;
+        EXPECT_EQ(target->getPresetNo(), 0) << what;
+        EXPECT_TRUE(target->switches.empty()) << what;
+        EXPECT_TRUE(target->notices.empty()) << what;
+        EXPECT_TRUE(target->performed.empty()) << what;
+    }
+
+    std::vector<char> edited;
+    std::vector<char> factory;
+    TestStore* target = nullptr;
+};
+
+} // namespace
+
+TEST_F(BufferTest, BankBufferHeaderAndFirstRecordsByteForByte)
+{
+    store->setPresetNo(3);
+    const std::vector<char> buffer = store->BankToBuffer();
+    ASSERT_EQ(buffer.size(), static_cast<size_t>(kIsStereo ? 41 + 19392 : 48617));
+#if defined(VEK_EDITION_FULL)
+    const Bytes header = {0x34, 0x38, 0x6B, 0x56, 0x38, 0x00, 0x00, 0x05, 0x01, 0x3A, 0x00, 0x00, 0x00, 0x88,
+                          0x05, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0xC0, 0xBD, 0x00, 0x00, 0x0D, 0x00, 0x00,
+                          0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    const Bytes secondValue = {0x00, 0x00, 0x00, 0x00}; // "BpsCh1" off
+#else
+    const Bytes header = {0x73, 0x38, 0x6B, 0x56, 0x38, 0x00, 0x00, 0x05, 0x01, 0x14, 0x00, 0x00, 0x00, 0xF8,
+                          0x01, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0xC0, 0x4B, 0x00, 0x00, 0x0D, 0x00, 0x00,
+                          0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    const Bytes secondValue = {0x00, 0x00, 0x80, 0x3F}; // the placeholder on
+#endif
+    EXPECT_EQ(bytesAt(buffer, 0, 41), header);
+
+    Bytes nameRecord(168, 0);
+    nameRecord[4] = 0x9C;
+    std::memcpy(nameRecord.data() + 12, "Default", 7);
+    EXPECT_EQ(bytesAt(buffer, 41, 168), nameRecord);
+
+    const Bytes powerRecord = {0x01, 0x00, 0x00, 0x00, 0x14, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                               0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x00};
+    EXPECT_EQ(bytesAt(buffer, 209, 32), powerRecord);
+    Bytes secondRecord = powerRecord;
+    secondRecord[12] = 0x01;
+    std::copy(secondValue.begin(), secondValue.end(), secondRecord.begin() + 24);
+    EXPECT_EQ(bytesAt(buffer, 241, 32), secondRecord);
+
+    // The last preset's name record carries its index.
+    const size_t lastName = kIsStereo ? 41 + 23 * 808 : 41 + 23 * 2024;
+    EXPECT_EQ(bytesAt(buffer, lastName, 12), (Bytes{0, 0, 0, 0, 0x9C, 0, 0, 0, 23, 0, 0, 0}));
+}
+
+TEST_F(BufferTest, PresetBufferAndChunkHeaders)
+{
+    store->setPresetNo(4);
+    const std::vector<char> preset = store->PresetToBuffer();
+    ASSERT_EQ(preset.size(), static_cast<size_t>(kIsStereo ? 849 : 2065));
+    EXPECT_EQ(preset[4], '"');
+    EXPECT_EQ(int32At(preset, 9), kNumParams);
+    EXPECT_EQ(int32At(preset, 13), kIsStereo ? 21 : 59);
+    EXPECT_EQ(int32At(preset, 17), 0);
+    EXPECT_EQ(int32At(preset, 21), kIsStereo ? 808 : 2024);
+    EXPECT_EQ(int32At(preset, 41 + 8), 0);
+    EXPECT_STREQ(preset.data() + 41 + 12, "Edited four");
+
+    const std::vector<char> chunk = chunkOf(*store);
+    ASSERT_EQ(chunk.size(), static_cast<size_t>(kIsStereo ? 19441 : 48625));
+    EXPECT_EQ(bytesAt(chunk, 0, 8), kIsStereo ? (Bytes{0, 0, 0, 2, 0x73, 0x38, 0x6B, 0x56})
+                                              : (Bytes{0, 0, 0, 2, 0x34, 0x38, 0x6B, 0x56}));
+    const std::vector<char> bank = store->BankToBuffer();
+    EXPECT_TRUE(std::equal(bank.begin(), bank.end(), chunk.begin() + 8));
+}
+
+TEST_F(BufferTest, AChosenValueSitsAtItsOffsetInEveryBuffer)
+{
+    // Preset 4's "LGainL" (full) or "LGain" (stereo), set to 0.8125 above.
+    store->setPresetNo(4);
+    EXPECT_EQ(floatAt(store->BankToBuffer(), kIsStereo ? 3913 : 9225), 0.8125f);
+    EXPECT_EQ(floatAt(chunkOf(*store), kIsStereo ? 3921 : 9233), 0.8125f);
+    EXPECT_EQ(floatAt(store->PresetToBuffer(), kIsStereo ? 681 : 1129), 0.8125f);
+}
+
+TEST_F(BufferTest, ChunkRoundTripIntoAFreshStore)
+{
+    ASSERT_EQ(target->setVEKChunk(chunkOf(*store).data(), kChunkBytes, false), 0);
+    EXPECT_EQ(target->bankBytes(), edited);
+    EXPECT_EQ(target->getPresetNo(), 6);
+    EXPECT_EQ(target->switches, std::vector<int32>{6});
+    EXPECT_EQ(target->notices, std::vector<ParamID>{kIdPresetNamesChanged});
+    EXPECT_EQ(target->getParamNormalized(kIdOutputL), 0.0625);
+}
+
+TEST_F(BufferTest, StateRoundTripThroughAStream)
+{
+    auto* stream = new MemoryStream;
+    ASSERT_EQ(store->getState(stream), kResultOk);
+    EXPECT_EQ(stream->getData().size(), static_cast<size_t>(kChunkBytes));
+    ASSERT_EQ(target->setState(stream), kResultOk);
+    EXPECT_EQ(target->bankBytes(), edited);
+    stream->release();
+
+    auto* shortStream = new MemoryStream(chunkOf(*store).data(), kChunkBytes - 1);
+    target->forgetCalls();
+    stop(target);
+    target = start();
+    EXPECT_EQ(target->setState(shortStream), kResultFalse);
+    expectTargetUnchanged("short stream");
+    EXPECT_EQ(target->setState(nullptr), kResultFalse);
+    shortStream->release();
+}
+
+TEST_F(BufferTest, BadChunksChangeNothing)
+{
+    const std::vector<char> good = chunkOf(*store);
+    const size_t chosenValue = 8 + parameterRecordOffset(4, kIdLGainL) + 24;
+    const size_t firstParameter = 8 + parameterRecordOffset(0, 0);
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<char>&)> corrupt;
+    } const cases[] = {
+        {"value above 1", [&](auto& c) { putFloat(c, chosenValue, 1.5f); }},
+        {"value below 0", [&](auto& c) { putFloat(c, chosenValue, -0.0001f); }},
+        {"NaN", [&](auto& c) { putFloat(c, chosenValue, NAN); }},
+        {"negative payload", [&](auto& c) { putInt32(c, 8 + presetRecordsOffset(10) + 4, -1); }},
+        {"huge payload", [&](auto& c) { putInt32(c, firstParameter + 4, 0x7FFFFFFF); }},
+        {"name payload too short", [&](auto& c) { putInt32(c, 8 + presetRecordsOffset(0) + 4, 20); }},
+        {"parameter payload too short", [&](auto& c) { putInt32(c, firstParameter + 4, 8); }},
+        {"one record more than there are", [&](auto& c) { putInt32(c, 8 + 13, kBankRecordCount + 1); }},
+        {"negative record count", [&](auto& c) { putInt32(c, 8 + 13, -1); }},
+        {"other edition's tag", [&](auto& c) { putInt32(c, 4, otherEditionTag()); }},
+        {"own tag byte-reversed", [&](auto& c) { std::reverse(c.begin() + 4, c.begin() + 8); }},
+        {"shorter than a header", [&](auto& c) { c.resize(48); }},
+    };
+    for (const Case& c : cases) {
+        std::vector<char> chunk = good;
+        c.corrupt(chunk);
+        EXPECT_EQ(target->setVEKChunk(chunk.data(), static_cast<int32>(chunk.size()), false), -1) << c.what;
+        expectTargetUnchanged(c.what);
+    }
+    EXPECT_EQ(target->setVEKChunk(nullptr, kChunkBytes, false), -1);
+}
+
+TEST_F(BufferTest, AChunkCutAtAnyRecordBoundaryChangesNothing)
+{
+    const std::vector<char> good = chunkOf(*store);
+    std::vector<size_t> boundaries;
+    for (size_t offset = 8 + kBufferHeaderBytes; offset < good.size(); offset += 12 + int32At(good, offset + 4))
+        boundaries.push_back(offset);
+    ASSERT_EQ(boundaries.size(), static_cast<size_t>(kBankRecordCount));
+    for (const size_t boundary : boundaries) {
+        ASSERT_EQ(target->setVEKChunk(good.data(), static_cast<int32>(boundary), false), -1) << boundary;
+        ASSERT_EQ(target->bankBytes(), factory) << boundary;
+    }
+    expectTargetUnchanged("every boundary");
+}
+
+TEST_F(BufferTest, RecordsForNoPresetOrNoParameterAreSkipped)
+{
+    const std::vector<char> good = chunkOf(*store);
+    struct Case {
+        const char* what;
+        int32_t type;
+        int32_t preset;
+        int32_t id;
+        float value;
+    } const cases[] = {
+        {"preset 24", 1, kPresetCount, kIdOutputL, 0.123f},
+        {"preset -1", 1, -1, kIdOutputL, 0.123f},
+        {"unknown identifier", 1, 2, kNumParams, 0.123f},
+        {"negative identifier", 1, 2, -1, 0.123f},
+        {"unknown type", 2, 2, kIdOutputL, 7.0f},
+    };
+    for (const Case& c : cases) {
+        // One record more after the whole bank.
+        std::vector<char> chunk = good;
+        putInt32(chunk, 8 + 13, kBankRecordCount + 1);
+        chunk.resize(chunk.size() + 32, 0);
+        const size_t extra = good.size();
+        putInt32(chunk, extra, c.type);
+        putInt32(chunk, extra + 4, 20);
+        putInt32(chunk, extra + 8, c.preset);
+        putInt32(chunk, extra + 12, c.id);
+        putFloat(chunk, extra + 24, c.value);
+        EXPECT_EQ(target->setVEKChunk(chunk.data(), static_cast<int32>(chunk.size()), false), 0) << c.what;
+        EXPECT_EQ(target->bankBytes(), edited) << c.what;
+    }
+}
+
+TEST_F(BufferTest, ABufferNamingOnePresetResetsOnlyThatOne)
+{
+    // A header and one name record, for preset 3, with current preset 24.
+    std::vector<char> chunk = chunkOf(*store);
+    chunk.resize(8 + kBufferHeaderBytes + kNameRecordBytes);
+    putInt32(chunk, 8 + 13, 1);
+    putInt32(chunk, 8 + 17, kPresetCount);
+    putInt32(chunk, 8 + kBufferHeaderBytes + 8, 3);
+    std::strcpy(chunk.data() + 8 + kBufferHeaderBytes + 12, "Only three");
+    ASSERT_EQ(store->setVEKChunk(chunk.data(), static_cast<int32>(chunk.size()), false), 0);
+
+    presetrecord factory[kPresetCount];
+    writeFactoryPresets(factory);
+    presetrecord expected = factory[0];
+    setRecordName(expected, "Only three");
+    EXPECT_EQ(0, std::memcmp(&store->preset(3), &expected, sizeof expected));
+    const std::vector<char> bank = store->bankBytes();
+    for (int preset = 0; preset < kPresetCount; ++preset) {
+        const size_t at = static_cast<size_t>(preset) * kPresetRecordBytes;
+        if (preset != 3) {
+            EXPECT_EQ(0, std::memcmp(bank.data() + at, edited.data() + at, kPresetRecordBytes)) << preset;
+        }
+    }
+    EXPECT_EQ(store->getPresetNo(), 0);
+    EXPECT_EQ(store->notices, std::vector<ParamID>{kIdPresetNamesChanged});
+
+    // No records at all still switches to the named preset and renames.
+    putInt32(chunk, 8 + 13, 0);
+    putInt32(chunk, 8 + 17, 2);
+    store->forgetCalls();
+    ASSERT_EQ(store->setVEKChunk(chunk.data(), static_cast<int32>(chunk.size()), false), 0);
+    EXPECT_EQ(store->switches, std::vector<int32>{2});
+    EXPECT_EQ(store->notices, std::vector<ParamID>{kIdPresetNamesChanged});
+}
+
+TEST_F(BufferTest, BankAndPresetFilesRoundTrip)
+{
+    const std::string bankPath = folder / "edited.vkb";
+    ASSERT_TRUE(store->saveBank(bankPath.c_str()));
+    EXPECT_EQ(readWholeFile(bankPath), store->BankToBuffer());
+    ASSERT_TRUE(target->loadBank(bankPath.c_str(), false));
+    EXPECT_EQ(target->bankBytes(), edited);
+    // The file names preset 6, but a loaded bank starts at preset 0.
+    EXPECT_EQ(target->switches, (std::vector<int32>{6, 0}));
+    EXPECT_EQ(target->getPresetNo(), 0);
+    EXPECT_EQ(std::string(target->getSzDir()), folder.path + "/");
+    EXPECT_STREQ(target->getSzBankFile(), "edited.vkb");
+
+    store->setPresetNo(4);
+    const std::string presetPath = folder / "four.vek";
+    ASSERT_TRUE(store->savePreset(presetPath.c_str()));
+    EXPECT_EQ(readWholeFile(presetPath).size(), static_cast<size_t>(kPresetBufferBytes));
+    target->setPresetNo(9);
+    ASSERT_TRUE(target->loadPreset(presetPath.c_str(), false));
+    EXPECT_EQ(0, std::memcmp(&target->preset(9), &store->preset(4), sizeof(presetrecord)));
+    EXPECT_EQ(target->getParamNormalized(kIdLGainL), 0.8125);
+    EXPECT_STREQ(target->getSzPresetFile(), "four.vek");
+}
+
+TEST_F(BufferTest, AFileOfTheOtherByteOrderLoadsLikeANativeOne)
+{
+    const std::string reversedPath = folder / "reversed.vkb";
+    writeWholeFile(reversedPath, byteReversed(store->BankToBuffer()));
+    ASSERT_TRUE(target->loadBank(reversedPath.c_str(), false));
+    EXPECT_EQ(target->bankBytes(), edited);
+
+    stop(target);
+    target = start();
+    store->setPresetNo(4);
+    writeWholeFile(folder / "reversed.vek", byteReversed(store->PresetToBuffer()));
+    ASSERT_TRUE(target->loadPreset((folder / "reversed.vek").c_str(), false));
+    EXPECT_EQ(0, std::memcmp(&target->preset(0), &store->preset(4), sizeof(presetrecord)));
+}
+
+TEST_F(BufferTest, TheReversedRequestReadsTheFieldsTheOtherWay)
+{
+    // Asked for the other byte order, each file is read with its fields as
+    // they are not: the lengths make no sense and nothing is loaded.
+    const std::string nativePath = folder / "native.vkb";
+    const std::string reversedPath = folder / "reversed.vkb";
+    ASSERT_TRUE(store->saveBank(nativePath.c_str()));
+    writeWholeFile(reversedPath, byteReversed(store->BankToBuffer()));
+    EXPECT_FALSE(target->loadBank(nativePath.c_str(), true));
+    EXPECT_FALSE(target->loadBank(reversedPath.c_str(), true));
+    expectTargetUnchanged("reversed request");
+}
+
+TEST_F(BufferTest, ForeignShortOrWrongFilesChangeNothing)
+{
+    const std::vector<char> bank = store->BankToBuffer();
+    std::vector<char> foreign = bank;
+    putInt32(foreign, 0, otherEditionTag());
+    std::vector<char> foreignReversed = foreign;
+    std::reverse(foreignReversed.begin(), foreignReversed.begin() + 4);
+    std::vector<char> promisesMore = bank;
+    promisesMore.resize(bank.size() - 1);
+    std::vector<char> negativeLength = bank;
+    putInt32(negativeLength, 21, -1);
+    const struct {
+        const char* what;
+        std::vector<char> contents;
+    } cases[] = {
+        {"other edition", foreign},
+        {"other edition reversed", foreignReversed},
+        {"shorter than its header promises", promisesMore},
+        {"negative length", negativeLength},
+        {"shorter than a header", std::vector<char>(bank.begin(), bank.begin() + 40)},
+        {"empty", {}},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder / "bad.vkb";
+        writeWholeFile(path, c.contents);
+        EXPECT_FALSE(target->loadBank(path.c_str(), false)) << c.what;
+        EXPECT_FALSE(target->loadPreset(path.c_str(), false)) << c.what;
+        expectTargetUnchanged(c.what);
+    }
+    EXPECT_FALSE(target->loadBank((folder / "missing.vkb").c_str(), false));
+    EXPECT_FALSE(target->loadBank(folder.path.c_str(), false));
+    expectTargetUnchanged("missing");
+}
+
+TEST_F(BufferTest, APresetFileIsNoBankAndABankFileIsNoPreset)
+{
+    store->setPresetNo(4);
+    ASSERT_TRUE(store->savePreset((folder / "four.vek").c_str()));
+    ASSERT_TRUE(store->saveBank((folder / "all.vkb").c_str()));
+    target->setPresetNo(5);
+    target->forgetCalls();
+
+    EXPECT_FALSE(target->loadPreset((folder / "all.vkb").c_str(), false));
+    EXPECT_TRUE(target->switches.empty());
+    // A bank load of a preset file still starts over at preset 0.
+    EXPECT_FALSE(target->loadBank((folder / "four.vek").c_str(), false));
+    EXPECT_EQ(target->switches, std::vector<int32>{0});
+    EXPECT_EQ(target->bankBytes(), factory);
+}
+
+TEST_F(BufferTest, PathsThatCannotBeSplitAreRefusedAndNothingIsWritten)
+{
+    ASSERT_TRUE(store->saveBank((folder / "kept.vkb").c_str()));
+    const std::string tooLong = folder / std::string(kPathBytes, 'n');
+    const std::string noName = folder.path + "/";
+    for (const char* path : {"no-folder.vkb", tooLong.c_str(), noName.c_str(), static_cast<const char*>(nullptr)}) {
+        EXPECT_FALSE(store->saveBank(path));
+        EXPECT_FALSE(store->savePreset(path));
+        EXPECT_FALSE(store->loadBank(path, false));
+        EXPECT_FALSE(store->loadPreset(path, false));
+        EXPECT_EQ(std::string(store->getSzDir()), folder.path + "/");
+        EXPECT_STREQ(store->getSzBankFile(), "kept.vkb");
+    }
+    EXPECT_FALSE(std::filesystem::exists("no-folder.vkb"));
+    EXPECT_EQ(readWholeFile(folder / "kept.vkb"), store->BankToBuffer());
+}
+
+TEST_F(BufferTest, AFailedSaveLeavesWhatWasThere)
+{
+    std::filesystem::create_directories(folder / "taken.vkb/inside");
+    EXPECT_FALSE(store->saveBank((folder / "taken.vkb").c_str()));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "taken.vkb/inside"));
+    EXPECT_FALSE(store->savePreset((folder / "missing/one.vek").c_str()));
+    EXPECT_EQ(store->bankBytes(), edited);
+}
+
+TEST_F(BufferTest, StoredPreferenceValuesAreCheckedLikeFiles)
+{
+    FilePreferences preferences(folder / "config", kPreferencesApplicationId);
+    std::vector<char> foreign = store->BankToBuffer();
+    putInt32(foreign, 0, otherEditionTag());
+    preferences.store("DefaultBank", foreign);
+    preferences.store("DefaultPreset", store->BankToBuffer());
+    preferences.store("MemoAPreset", std::vector<char>(40, 0));
+    std::vector<char> reversedPreset = byteReversed(store->PresetToBuffer());
+    preferences.store("MemoBPreset", reversedPreset);
+
+    stop(target);
+    target = start();
+    EXPECT_EQ(target->bankBytes(), factory);
+    EXPECT_FALSE(target->recallA());
+    EXPECT_EQ(target->bankBytes(), factory);
+    ASSERT_TRUE(target->recallB());
+    EXPECT_EQ(0, std::memcmp(&target->preset(0), &store->preset(6), sizeof(presetrecord)));
+}
