@@ -25,8 +25,11 @@ public:
         CColor colour;
     };
 
-    RecordingContext() : CDrawContext(surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)) {}
-    ~RecordingContext() override { cairo_surface_destroy(surface); }
+    // The drawing state needs a surface; the context keeps it alive.
+    RecordingContext() : CDrawContext(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1))
+    {
+        cairo_surface_destroy(cairo_get_target(cr));
+    }
 
     void drawRect(const CRect& rect, const CDrawStyle style) override
     {
@@ -39,9 +42,6 @@ public:
 
     std::vector<std::pair<CRect, CColor>> fills;
     std::vector<Text> texts;
-
-private:
-    cairo_surface_t* surface;
 };
 
 struct Listener : CControlListener {
