@@ -119,13 +119,15 @@ protected:
         return pixels;
     }
 
-    void pumpFor(std::chrono::milliseconds time)
+    // Pumps the run loop until done() holds, for five seconds at most.
+    template <class Condition>
+    void pumpUntil(Condition done)
     {
-        const auto end = std::chrono::steady_clock::now() + time;
-        while (std::chrono::steady_clock::now() < end) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        do {
             RunLoop::instance().pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        } while (!done() && std::chrono::steady_clock::now() < end);
     }
 
     void sendButton(Window window, int type, unsigned button, int x, int y, Time time)
@@ -162,7 +164,7 @@ TEST_F(X11FrameUnderXvfb, AChildFrameShowsWhatTheOffscreenFrameDraws)
     ASSERT_TRUE(frame->open(reinterpret_cast<void*>(host), PlatformType::kX11EmbedWindowID));
     const Window window = frameWindow();
     ASSERT_NE(0u, window) << "the frame is a child of the host's window";
-    pumpFor(std::chrono::milliseconds(300));
+    pumpUntil([&] { return screenshot(window) == expected; });
 
     const std::vector<uint32_t> shown = screenshot(window);
     ASSERT_EQ(expected.size(), shown.size());
@@ -185,7 +187,7 @@ TEST_F(X11FrameUnderXvfb, ButtonPressesReachTheViewsAndTwoQuickOnesMakeADoubleCl
     sendButton(window, ButtonRelease, Button1, 12, 7, 1050);
     sendButton(window, ButtonPress, Button1, 13, 7, 1200);
     sendButton(window, ButtonRelease, Button1, 13, 7, 1250);
-    pumpFor(std::chrono::milliseconds(100));
+    pumpUntil([&] { return clicks->points.size() >= 2; });
 
     ASSERT_EQ(2u, clicks->points.size());
     EXPECT_EQ(CPoint(12, 7), clicks->points[0]);
