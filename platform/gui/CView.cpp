@@ -8,16 +8,29 @@ namespace VSTGUI {
 
 CView::CView(const CRect& size) : size(size), mouseableArea(size) {}
 
+namespace {
+
+void replaceBitmap(CBitmap*& slot, CBitmap* bitmap)
+{
+    if (bitmap)
+        bitmap->remember();
+    if (slot)
+        slot->forget();
+    slot = bitmap;
+}
+
+} // namespace
+
 CView::~CView()
 {
-    if (background)
-        background->forget();
+    replaceBitmap(background, nullptr);
+    replaceBitmap(disabledBackground, nullptr);
 }
 
 void CView::draw(CDrawContext* context)
 {
-    if (background)
-        background->draw(context, size);
+    if (CBitmap* bitmap = getDrawBackground())
+        bitmap->draw(context, size);
     setDirty(false);
 }
 
@@ -129,12 +142,19 @@ bool CView::removed(CView*)
 
 void CView::setBackground(CBitmap* bitmap)
 {
-    if (bitmap)
-        bitmap->remember();
-    if (background)
-        background->forget();
-    background = bitmap;
+    replaceBitmap(background, bitmap);
     setDirty(true);
+}
+
+void CView::setDisabledBackground(CBitmap* bitmap)
+{
+    replaceBitmap(disabledBackground, bitmap);
+    setDirty(true);
+}
+
+CBitmap* CView::getDrawBackground() const
+{
+    return !mouseEnabled && disabledBackground ? disabledBackground : background;
 }
 
 void CView::setVisible(bool state)

@@ -71,6 +71,13 @@ public:
     // Keeps a reference on the bitmap.
     virtual void setBackground(CBitmap* background);
     CBitmap* getBackground() const { return background; }
+    // Drawn in place of the background while mouse input is disabled; keeps
+    // a reference on the bitmap.
+    virtual void setDisabledBackground(CBitmap* bitmap);
+    CBitmap* getDisabledBackground() const { return disabledBackground; }
+    // The bitmap the view's state calls for: the disabled one when the mouse
+    // is disabled and there is one, else the background.
+    CBitmap* getDrawBackground() const;
     virtual void setMouseEnabled(bool state = true) { mouseEnabled = state; }
     bool getMouseEnabled() const { return mouseEnabled; }
     virtual void setVisible(bool state);
@@ -86,6 +93,7 @@ protected:
     CRect mouseableArea;
     CView* parentView = nullptr;
     CBitmap* background = nullptr;
+    CBitmap* disabledBackground = nullptr;
     bool dirty = false;
     bool mouseEnabled = true;
     bool visible = true;

@@ -177,6 +177,22 @@ TEST_F(Drawing, TextIsDrawnInTheFontColourCentredInItsRectangle)
     EXPECT_NEAR(9, maxY - minY + 1, 1.5) << "cap height of a 12-point sans serif";
 }
 
+TEST_F(Drawing, AViewWhoseMouseIsDisabledShowsItsDisabledBackground)
+{
+    auto* view = new CView(CRect(0, 0, 4, 4));
+    view->setBackground(film);
+    frame->addView(view);
+    CBitmap* disabled = decode(Pixels::film(4, 4, {0x0000FF}));
+    view->setDisabledBackground(disabled);
+    disabled->forget();
+    frame->idle();
+    EXPECT_EQ(kRed, pixel(1, 1));
+    view->setMouseEnabled(false);
+    view->setDirty(true);
+    frame->idle();
+    EXPECT_EQ(kBlue, pixel(1, 1));
+}
+
 TEST(CBitmap, AnEmptyBitmapHasItsSizeAndNoVisiblePixels)
 {
     CBitmap bitmap(400, 350);
