@@ -129,14 +129,19 @@ void StripProcessorTX9::processFrameStep1(double* x, int n)
     // Past the table's length the gains hold still, so that step 2 can still
     // take out exactly the drive that was put in.
     const int tabled = std::min(n, kMaxBlock);
+    // Locals, so that the stores into the block need not reload the gains.
+    const double s = smoothing, driveTarget = driveDest, compTarget = compDest;
+    double drive = driveCur, comp = compCur;
     for (int i = 0; i < tabled; ++i) {
-        driveCur = smoothTowards(driveCur, driveDest, smoothing);
-        x[i] *= driveCur;
-        compCur = smoothTowards(compCur, compDest, smoothing);
-        compTable[i] = (1.0 / driveCur) * compCur;
+        drive = smoothTowards(drive, driveTarget, s);
+        x[i] *= drive;
+        comp = smoothTowards(comp, compTarget, s);
+        compTable[i] = (1.0 / drive) * comp;
     }
+    driveCur = drive;
+    compCur = comp;
     for (int i = tabled; i < n; ++i)
-        x[i] *= driveCur;
+        x[i] *= drive;
 
     hpf.processFrame(x, n);
 
@@ -158,9 +163,12 @@ void StripProcessorTX9::processFrameStep2(double* x, int n)
 {
     if (active == 0)
         return;
+    const double s = smoothing, target = outputDest;
+    double output = outputCur;
     for (int i = 0; i < n; ++i) {
         x[i] *= compTable[std::min(i, kMaxBlock - 1)];
-        outputCur = smoothTowards(outputCur, outputDest, smoothing);
-        x[i] *= outputCur;
+        output = smoothTowards(output, target, s);
+        x[i] *= output;
     }
+    outputCur = output;
 }
