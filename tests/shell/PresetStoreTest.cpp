@@ -200,3 +200,15 @@ TEST_F(StoreTest, FolderAndFileNamesAreKeptForTheNextInstance)
     EXPECT_STREQ(store->getSzPresetFile(), "one.vek");
     EXPECT_EQ(std::string(store->getSzDir()), folder.path + "/");
 }
+
+TEST_F(StoreTest, AStoredNameIsRecalledUpTo255Characters)
+{
+    FilePreferences preferences(folder / "config", kPreferencesApplicationId);
+    for (const size_t length : {size_t{255}, size_t{256}}) {
+        const std::string name(length, 'x');
+        preferences.store("CurrBank", std::vector<char>(name.begin(), name.end()));
+        std::strcpy(store->getSzBankFile(), "before.vkb");
+        store->recallPathsAndFilenames();
+        EXPECT_EQ(std::string(store->getSzBankFile()), length <= 255 ? name : "") << length;
+    }
+}
