@@ -29,6 +29,13 @@ std::string folderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// A short name of its own in the target's folder, so that a target whose name
+// is as long as the folder allows can still be replaced.
+std::string temporaryPatternFor(const std::string& path)
+{
+    return path.substr(0, path.find_last_of('/') + 1) + ".replace-XXXXXX";
+}
+
 mode_t modeFor(const std::string& path)
 {
     struct stat existing {};
@@ -52,7 +59,7 @@ bool replaceFile(const std::string& path, const void* data, size_t size)
 {
     if (path.empty() || path.back() == '/')
         return false;
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = temporaryPatternFor(path);
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return false;

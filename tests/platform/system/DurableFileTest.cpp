@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/system/DurableFile.h"
 #include "tests/support/TemporaryFolder.h"
@@ -35,6 +36,18 @@ TEST(DurableFile, ReplacesContentsAndKeepsPermissions)
     ASSERT_TRUE(replaceFile(path, "2", 1));
     EXPECT_EQ(readWholeFile(path), std::vector<char>{'2'});
     EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(entriesIn(folder.path), 1u);
+}
+
+TEST(DurableFile, ATargetWithTheLongestNameTheFolderAllowsIsReplaced)
+{
+    TemporaryFolder folder;
+    const long longest = ::pathconf(folder.path.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(longest, 0);
+    const std::string path = folder / std::string(static_cast<size_t>(longest), 'n');
+    writeWholeFile(path, {'o', 'l', 'd'});
+    ASSERT_TRUE(replaceFile(path, "new", 3));
+    EXPECT_EQ(readWholeFile(path), (std::vector<char>{'n', 'e', 'w'}));
     EXPECT_EQ(entriesIn(folder.path), 1u);
 }
 
