@@ -1,0 +1,54 @@
+#pragma once
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "shell/NoticeQueue.h"
+#include "shell/ParameterNoticeReceiver.h"
+
+namespace Steinberg::Vst {
+
+// The controller's list of open editors and the road notices take to them.
+// The list is only touched on the GUI thread, the thread that attaches the
+// editors: a notice raised there goes straight to every editor, one raised on
+// any other thread waits in the queue, in order, for the GUI thread to pick
+// it up. The queue belongs to the controller, so it outlives every editor.
+class EditorNotices {
+public:
+    EditorNotices() { editors.reserve(10); }
+
+    // GUI thread.
+    void attach(ParameterNoticeReceiver* editor);
+    void detach(ParameterNoticeReceiver* editor);
+    void detachAll();
+    // Delivers what other threads raised. When the queue overflowed, the
+    // editors are told every current value instead, by resend(deliver).
+    template <class Resend>
+    void deliverPending(Resend&& resend);
+
+    // Any thread; never blocks or allocates.
+    void raise(ParamID id, ParamValue value);
+
+private:
+    bool onGuiThread() const { return std::this_thread::get_id() == guiThread.load(std::memory_order_acquire); }
+    void deliverQueued();
+    void discardQueued();
+    void deliver(ParamID id, ParamValue value);
+
+    std::vector<ParameterNoticeReceiver*> editors;
+    NoticeQueue queue;
+    std::atomic<int> openEditors{0};
+    std::atomic<std::thread::id> guiThread{};
+    std::atomic<bool> overflowed{false};
+};
+
+template <class Resend>
+void EditorNotices::deliverPending(Resend&& resend)
+{
+    deliverQueued();
+    if (overflowed.exchange(false, std::memory_order_acq_rel))
+        resend([this](ParamID id, ParamValue value) { deliver(id, value); });
+}
+
+} // namespace Steinberg::Vst
