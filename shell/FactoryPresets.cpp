@@ -8,8 +8,7 @@ namespace {
 
 void writePreset(const Edition::FactoryPresetSpec& spec, presetrecord& record)
 {
-    std::memset(record.name, 0, sizeof record.name);
-    std::strncpy(record.name, spec.name, sizeof record.name - 1);
+    setRecordName(record, spec.name);
     for (int id = 0; id < Edition::kNumParams; ++id)
         record.value[id] = static_cast<float>(Edition::kParameterTable[id].defaultValue);
     for (size_t i = 0; i < spec.settingCount; ++i) {

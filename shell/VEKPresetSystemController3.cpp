@@ -46,7 +46,8 @@ tresult VEKPresetSystemController3::setParamNormalized(ParamID id, ParamValue va
     // The preset keeps what the parameter holds: a value outside 0..1 would
     // make every buffer written from this bank unreadable.
     if (result == kResultOk && !bank.empty())
-        bank[static_cast<size_t>(currentPreset)].value[id] = static_cast<float>(getParamNormalized(id));
+        bank[static_cast<size_t>(currentPreset.load(std::memory_order_relaxed))].value[id] =
+            static_cast<float>(getParamNormalized(id));
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -38,7 +39,7 @@ public:
     // Answers 0 when the chunk was applied, -1 when it was refused unchanged.
     virtual int32 setVEKChunk(const void* data, int32 size, bool isPreset);
 
-    virtual int32 getPresetNo() const { return currentPreset; }
+    virtual int32 getPresetNo() const { return currentPreset.load(std::memory_order_relaxed); }
     virtual void setPresetNo(int32 preset);
     virtual void setPresetName(const char* name);
     // Copies the 24-byte name and a NUL: text must hold 25 bytes.
@@ -106,7 +107,8 @@ private:
     std::unique_ptr<Preferences> preferences;
     std::vector<presetrecord> bank;
     presetrecord initTemplate{};
-    int32 currentPreset = 0;
+    // Written on the main thread, read where the host's setParameter arrives.
+    std::atomic<int32> currentPreset{0};
     std::vector<char> chunk;
     char szDir[kPathBytes] = {};
     char szBankFile[kPathBytes] = {};

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/system/FilePreferences.h"
 #include "tests/support/TemporaryFolder.h"
@@ -68,8 +70,30 @@ TEST_F(FilePreferencesTest, AnUnreadableEntryCountsAsAbsentAndAFailedStoreKeepsI
               1);
 }
 
+// Puts an environment variable back as it was when the test ends.
+class SavedEnvironmentVariable {
+public:
+    explicit SavedEnvironmentVariable(const char* name) : name(name)
+    {
+        if (const char* value = std::getenv(name))
+            saved = value;
+    }
+    ~SavedEnvironmentVariable()
+    {
+        if (saved)
+            ::setenv(name, saved->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> saved;
+};
+
 TEST(FilePreferences, LivesUnderTheUsersConfigurationFolder)
 {
+    const SavedEnvironmentVariable savedHome("HOME"), savedConfigHome("XDG_CONFIG_HOME");
     TemporaryFolder home;
     ::setenv("HOME", home.path.c_str(), 1);
     ::unsetenv("XDG_CONFIG_HOME");
