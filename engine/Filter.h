@@ -2,6 +2,28 @@
 
 #include <cstdint>
 
+// The recursion of a second-order section with its coefficients and
+// histories held in locals while samples run.
+struct SectionRecursion {
+    double b0, b1, b2, a1, a2;
+    double x1, x2, y1, y2;
+
+    // One sample: returns the output, and feeds back what `feedback` makes of it.
+    template <typename Feedback>
+    [[gnu::always_inline]] double step(double in, Feedback feedback)
+    {
+        double y = ((b1 * x1 + b0 * in) + b2 * x2) - a1 * y1 - a2 * y2;
+        // Adding and taking away a tiny constant flushes subnormal results to zero.
+        y += 1e-36;
+        y -= 1e-36;
+        x2 = x1;
+        x1 = in;
+        y2 = y1;
+        y1 = feedback(y);
+        return y;
+    }
+};
+
 // A second-order section with ten response types, processing mono blocks of
 // doubles in place at the internal rate. Besides its coefficients it keeps
 // its two zeros, two poles and numerator gain, which it can glide to new
@@ -57,6 +79,22 @@ public:
 
     void processFrame(double* x, int n);
     void processSample(double& x);
+
+    // The recursion over the given coefficients from this section's
+    // histories, and the histories it leaves after its last sample.
+    SectionRecursion recursionOver(const double* c) const
+    {
+        return {c[kB0], c[kB1], c[kB2], c[kA1], c[kA2], x1, x2, y1, y2};
+    }
+    void keepHistories(const SectionRecursion& r, double lastIn, double lastOut)
+    {
+        x0 = lastIn;
+        y0 = lastOut;
+        x1 = r.x1;
+        x2 = r.x2;
+        y1 = r.y1;
+        y2 = r.y2;
+    }
 
     double sampleRate;
     int32_t type;
@@ -122,27 +160,14 @@ inline double Filter::feedback(double y) const
 template <bool Saturating, typename Output>
 void Filter::runFixed(double* x, int n, Output& out)
 {
-    const double a1 = coeffs[kA1], a2 = coeffs[kA2];
-    const double b0 = coeffs[kB0], b1 = coeffs[kB1], b2 = coeffs[kB2];
-    double in = x0, y = y0, px1 = x1, px2 = x2, py1 = y1, py2 = y2;
+    SectionRecursion r = recursionOver(coeffs);
+    double in = x0, y = y0;
     for (int i = 0; i < n; ++i) {
         in = x[i];
-        y = ((b1 * px1 + b0 * in) + b2 * px2) - a1 * py1 - a2 * py2;
-        // Adding and taking away a tiny constant flushes subnormal results to zero.
-        y += 1e-36;
-        y -= 1e-36;
+        y = r.step(in, [this](double v) { return feedback<Saturating>(v); });
         x[i] = out.output(in, y);
-        py2 = py1;
-        py1 = feedback<Saturating>(y);
-        px2 = px1;
-        px1 = in;
     }
-    x0 = in;
-    y0 = y;
-    x1 = px1;
-    x2 = px2;
-    y1 = py1;
-    y2 = py2;
+    keepHistories(r, in, y);
 }
 
 template <typename Output>

@@ -27,14 +27,7 @@ public:
     {
         if (!inlined)
             return processBySection(in);
-        double y = ((b1 * x1 + b0 * in) + b2 * x2) - a1 * y1 - a2 * y2;
-        // Adding and taking away a tiny constant flushes subnormal results to zero.
-        y += 1e-36;
-        y -= 1e-36;
-        x2 = x1;
-        x1 = in;
-        y2 = y1;
-        y1 = y;
+        const double y = recursion.step(in, [](double v) { return v; });
         if constexpr (kMixed)
             return (1.0 - wet) * in + wet * y;
         else
@@ -47,12 +40,7 @@ public:
             return;
         for (int c = 0; c < Filter::kCoeffCount; ++c)
             section.coeffs[c] = section.destCoeffs[c];
-        section.x0 = x1;
-        section.y0 = y1;
-        section.x1 = x1;
-        section.x2 = x2;
-        section.y1 = y1;
-        section.y2 = y2;
+        section.keepHistories(recursion, recursion.x1, recursion.y1);
         if constexpr (kMixed)
             section.wetCur = wet;
     }
@@ -73,22 +61,13 @@ private:
 
     void load()
     {
-        b0 = section.destCoeffs[Filter::kB0];
-        b1 = section.destCoeffs[Filter::kB1];
-        b2 = section.destCoeffs[Filter::kB2];
-        a1 = section.destCoeffs[Filter::kA1];
-        a2 = section.destCoeffs[Filter::kA2];
-        x1 = section.x1;
-        x2 = section.x2;
-        y1 = section.y1;
-        y2 = section.y2;
+        recursion = section.recursionOver(section.destCoeffs);
         if constexpr (kMixed)
             wet = section.wetDest;
     }
 
     Section& section;
     const bool inlined;
-    double b0 = 0, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    SectionRecursion recursion{};
     double wet = 0;
 };
