@@ -50,7 +50,8 @@ double bellBoostQFit(double x)
     return 0.481178 * x * x - 0.84529 * x + 1.14981;
 }
 
-// A glide step that is too small for a normal double becomes 0.
+// Adding and taking away 1e-14 rounds a small ramp step to a multiple of
+// about 1.6e-30, so a vanishing step becomes exactly 0.
 double flushTiny(double v)
 {
     v += 1e-14;

@@ -24,7 +24,8 @@ double gainGridDb(double v)
     return std::trunc(3200.0 * v + 0.5) * 0.01 - 16.0;
 }
 
-// Adding and taking away a tiny constant flushes a subnormal distance to zero.
+// Adding and taking away 1e-14 rounds the last bits of the gain itself; it is
+// part of the smoothing's arithmetic, not a flush of a vanishing value.
 double smoothTowards(double current, double target, double smoothing)
 {
     current += (target - current) * smoothing;
