@@ -1,5 +1,7 @@
 #include "engine/DryWetFilter.h"
 
+#include <algorithm>
+
 DryWetFilter::DryWetFilter(double sampleRate, int type, double freq, double Q, double gain)
     : Filter(sampleRate, type, freq, Q, gain)
 {
@@ -7,14 +9,12 @@ DryWetFilter::DryWetFilter(double sampleRate, int type, double freq, double Q, d
 
 void DryWetFilter::calcWetStep()
 {
-    wetStep = (wetDest - wetCur) / static_cast<double>(glideLength);
-    wetStep += 1e-30;
-    wetStep -= 1e-30;
+    wetStep = roundGlideStep((wetDest - wetCur) / static_cast<double>(glideLength));
 }
 
 void DryWetFilter::setWet(double w)
 {
-    wetDest = w < 0.0 ? 0.0 : (w > 1.0 ? 1.0 : w);
+    wetDest = std::clamp(w, 0.0, 1.0);
     calcWetStep();
     calcDestPolesAndZeros();
 }

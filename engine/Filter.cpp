@@ -1,5 +1,6 @@
 #include "engine/Filter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -10,19 +11,6 @@ constexpr double kMinRate = 20000.0;
 constexpr double kMaxRate = 400000.0;
 constexpr double kFallbackRate = 44100.0;
 constexpr double kGlideMilliseconds = 150.0;
-
-double clamp(double v, double lo, double hi)
-{
-    return v < lo ? lo : (v > hi ? hi : v);
-}
-
-// Adding and taking away a tiny constant flushes a subnormal step to zero.
-double flushTiny(double v)
-{
-    v += 1e-30;
-    v -= 1e-30;
-    return v;
-}
 
 // The exponent that lowers Q as the frequency nears half the rate, and the
 // fraction of the rate that counts as half; 0 for the types without it.
@@ -46,6 +34,15 @@ double qHalfRateFraction(int type)
 }
 
 } // namespace
+
+double Filter::roundGlideStep(double step)
+{
+    // Adding and taking away a tiny constant rounds away what lies below its
+    // last bit, so no step is ever subnormal.
+    step += 1e-30;
+    step -= 1e-30;
+    return step;
+}
 
 uint64_t glideLengthFor(double sampleRate)
 {
@@ -92,13 +89,13 @@ void Filter::setSampleRate(double rate)
 
 void Filter::setFreq(double f)
 {
-    freq = clamp(f, 0.001, 0.499 * sampleRate);
+    freq = std::clamp(f, 0.001, 0.499 * sampleRate);
     calcDestPolesAndZeros();
 }
 
 void Filter::setQ(double newQ)
 {
-    q = clamp(newQ, 0.0001, 1000.0);
+    q = std::clamp(newQ, 0.0001, 1000.0);
     calcDestPolesAndZeros();
 }
 
@@ -118,7 +115,7 @@ void Filter::setType(int t)
 
 void Filter::setGain(double g)
 {
-    gain = clamp(g, -1000.0, 1000.0);
+    gain = std::clamp(g, -1000.0, 1000.0);
     calcDestPolesAndZeros();
 }
 
@@ -283,7 +280,7 @@ void Filter::calcDestPolesAndZeros()
     }
 
     for (int p = 0; p < kPositionCount; ++p)
-        steps[p] = flushTiny((positions[p][1] - positions[p][0]) / static_cast<double>(glideLength));
+        steps[p] = roundGlideStep((positions[p][1] - positions[p][0]) / static_cast<double>(glideLength));
     stepsLeft = glideLength;
 
     if (suspended)

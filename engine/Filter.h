@@ -129,6 +129,9 @@ protected:
     template <typename Output>
     void processBlock(double* x, int n, Output& out);
 
+    // The per-sample increment of a glide, with subnormal values flushed.
+    static double roundGlideStep(double step);
+
     // Moves every position one step on and rebuilds coeffs from them.
     void advanceGlide();
     void resetPositions();
