@@ -5,6 +5,7 @@
 
 #include "editions/Edition.h"
 #include "editor/ControlColours.h"
+#include "editor/ControlGestures.h"
 #include "platform/gui/CDrawContext.h"
 
 using namespace VSTGUI;
@@ -86,14 +87,7 @@ void CInfo::draw(CDrawContext* context)
 
 CMouseEventResult CInfo::onMouseDown(CPoint&, const CButtonState& buttons)
 {
-    if (!buttons.isLeftButton())
-        return kMouseEventNotHandled;
-    value = static_cast<int>(value + 0.5f) == 0 ? 1.f : 0.f;
-    beginEdit();
-    valueChanged();
-    endEdit();
-    setDirty(true);
-    return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
+    return ControlGestures::toggleOnLeftClick(*this, value, buttons);
 }
 
 void CInfo::setLatency(float seconds)

@@ -76,6 +76,16 @@ void CControl::setDirty(bool state)
         oldValue = value;
 }
 
+void CControl::copyValuesTo(CControl& copy) const
+{
+    copy.value = value;
+    copy.oldValue = oldValue;
+    copy.defaultValue = defaultValue;
+    copy.vmin = vmin;
+    copy.vmax = vmax;
+    copy.backOffset = backOffset;
+}
+
 bool CControl::isTypeOf(IdStringPtr type) const
 {
     return std::strcmp(type, "CControl") == 0 || CView::isTypeOf(type);

@@ -50,6 +50,9 @@ public:
     bool isTypeOf(IdStringPtr type) const override;
 
 protected:
+    // Gives copy this control's value, range, default and background offset.
+    void copyValuesTo(CControl& copy) const;
+
     CControlListener* listener;
     int32_t tag;
     float value = 0.f;

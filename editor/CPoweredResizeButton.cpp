@@ -1,0 +1,6 @@
+#include "editor/CPoweredResizeButton.h"
+
+bool CPoweredResizeButton::onWheel(const VSTGUI::CPoint&, const float&, const VSTGUI::CButtonState&)
+{
+    return false;
+}

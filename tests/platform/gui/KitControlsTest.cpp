@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ControlRecorders.h"
+#include "platform/gui/CBitmap.h"
+#include "platform/gui/CMovieBitmap.h"
+#include "platform/gui/CVerticalSwitch.h"
+
+using namespace VSTGUI;
+
+TEST(CMovieBitmap, DrawsTheFrameItsValueSelectsCountedFromItsOffset)
+{
+    auto* film = new CBitmap(20, 50);
+    CMovieBitmap movie(CRect(10, 10, 30, 20), nullptr, 0, 5, 10, film, CPoint(0, 3));
+    film->forget();
+    const struct {
+        float value;
+        CCoord sourceY;
+    } cases[] = {{0.f, 3}, {0.12f, 3}, {0.125f, 13}, {0.5f, 23}, {0.87f, 33}, {1.f, 43}};
+    for (const auto& c : cases) {
+        movie.setValue(c.value);
+        BitmapLog context;
+        movie.draw(&context);
+        ASSERT_EQ(1u, context.copies.size());
+        EXPECT_EQ(CRect(10, 10, 30, 20), context.copies[0].dest);
+        EXPECT_EQ(CPoint(0, c.sourceY), context.copies[0].offset) << c.value;
+        EXPECT_FALSE(movie.isDirty());
+    }
+}
+
+TEST(CVerticalSwitch, HasAPositionPerFrameAndPicksThePositionUnderTheClick)
+{
+    auto* film = new CBitmap(10, 80);
+    EditLog log;
+    CVerticalSwitch switch4(CRect(0, 20, 10, 40), &log, 3, film);
+    film->forget();
+    ASSERT_EQ(4, switch4.getNumPositions());
+
+    CPoint where(5, 20 + 2 * 5 + 1);
+    EXPECT_EQ(kMouseEventHandled, switch4.onMouseDown(where, kLButton));
+    CPoint below(5, 60);
+    switch4.onMouseMoved(below, kLButton);
+    switch4.onMouseMoved(below, kLButton);
+    switch4.onMouseUp(below, kLButton);
+    EXPECT_EQ((std::vector<std::string>{"begin 3", "changed 3 0.666667", "changed 3 1", "end 3"}), log.take())
+        << "one notice per change";
+
+    BitmapLog context;
+    switch4.draw(&context);
+    ASSERT_EQ(1u, context.copies.size());
+    EXPECT_EQ(CPoint(0, 60), context.copies[0].offset);
+
+    EXPECT_EQ(kMouseEventNotHandled, switch4.onMouseDown(where, kRButton));
+    EXPECT_EQ(1.f, switch4.getValue());
+}
