@@ -5,6 +5,7 @@
 
 #include "ControlRecorders.h"
 #include "platform/gui/CBitmap.h"
+#include "platform/gui/CKnob.h"
 #include "platform/gui/CMovieBitmap.h"
 #include "platform/gui/CVerticalSwitch.h"
 
@@ -54,4 +55,20 @@ TEST(CVerticalSwitch, HasAPositionPerFrameAndPicksThePositionUnderTheClick)
 
     EXPECT_EQ(kMouseEventNotHandled, switch4.onMouseDown(where, kRButton));
     EXPECT_EQ(1.f, switch4.getValue());
+}
+
+TEST(CKnob, KeepsAReferenceOnItsHandleImage)
+{
+    auto* face = new CBitmap(10, 10);
+    auto* handle = new CBitmap(4, 4);
+    auto* knob = new CKnob(CRect(0, 0, 10, 10), nullptr, 1, face, handle, CPoint(2, 3), 0);
+    EXPECT_EQ(2, handle->getNbReference());
+    EXPECT_EQ(CPoint(2, 3), knob->getOffset());
+    EXPECT_TRUE(knob->isTypeOf("CKnob"));
+    EXPECT_TRUE(knob->isTypeOf("CControl"));
+    knob->forget();
+    EXPECT_EQ(1, handle->getNbReference());
+    EXPECT_EQ(1, face->getNbReference());
+    handle->forget();
+    face->forget();
 }
