@@ -1,59 +1,6 @@
 #include "editor/CAnimCoaxK84CustomKnob.h"
 
-#include "editor/GainDisplayCurve.h"
-
 using namespace VSTGUI;
-
-namespace {
-
-constexpr double kRingPositionStep = 0.1111111111;
-
-} // namespace
-
-CAnimCoaxK84CustomKnob::CAnimCoaxK84CustomKnob(const CRect& size, CControlListener* listener, int tag,
-                                               int subPixmaps, int heightOfOneImage, CBitmap* background,
-                                               const CPoint& offset, long inset)
-    : CAnimCoaxK84Knob(size, listener, tag, subPixmaps, heightOfOneImage, background, offset, inset),
-      labels(KnobLabelLayout::kBandLabels, KnobLabelLayout::kBandPositions, kRingPositionStep)
-{
-    useParameterKnobSteps();
-}
-
-CAnimCoaxK84CustomKnob::CAnimCoaxK84CustomKnob(const CRect& size, CControlListener* listener, int tag,
-                                               int subPixmaps, int heightOfOneImage, CBitmap* background,
-                                               const CPoint& offset, long insetX, long insetY)
-    : CAnimCoaxK84Knob(size, listener, tag, subPixmaps, heightOfOneImage, background, offset, insetX, insetY),
-      labels(KnobLabelLayout::kBandLabels, KnobLabelLayout::kBandPositions, kRingPositionStep)
-{
-    useParameterKnobSteps();
-}
-
-CAnimCoaxK84CustomKnob::CAnimCoaxK84CustomKnob(const CRect& size, CControlListener* listener, int tag,
-                                               int subPixmaps, int heightOfOneImage, CBitmap* background,
-                                               const CPoint& offset, long insetLeft, long insetTop, long insetRight,
-                                               long insetBottom)
-    : CAnimCoaxK84Knob(size, listener, tag, subPixmaps, heightOfOneImage, background, offset, insetLeft, insetTop,
-                       insetRight, insetBottom),
-      labels(KnobLabelLayout::kBandLabels, KnobLabelLayout::kBandPositions, kRingPositionStep)
-{
-    useParameterKnobSteps();
-}
-
-float CAnimCoaxK84CustomKnob::getAnalogFromLinear(float linear)
-{
-    return GainDisplayCurve::analogFromLinear(linear);
-}
-
-float CAnimCoaxK84CustomKnob::getLinearFromAnalog(float analog) const
-{
-    return GainDisplayCurve::linearFromAnalog(analog);
-}
-
-void CAnimCoaxK84CustomKnob::setValue(float newValue)
-{
-    analogValue = getAnalogFromLinear(newValue);
-    CAnimCoaxK84Knob::setValue(newValue);
-}
 
 void CAnimCoaxK84CustomKnob::setExtMax(float maximum)
 {
@@ -62,30 +9,17 @@ void CAnimCoaxK84CustomKnob::setExtMax(float maximum)
 
 CMouseEventResult CAnimCoaxK84CustomKnob::onMouseDown(CPoint& where, const CButtonState& buttons)
 {
-    commandHeld = (buttons & kControl) != 0;
-    const CButtonState plain = withoutCommand(buttons);
-    const int position = plain.isLeftButton() ? labels.clickedPosition(where, size, extValue) : -1;
-    if (position >= 0)
-        return selectByClick(true, labels.valueOf(position));
-    return CAnimCoaxK84Knob::onMouseDown(where, plain);
+    return mouseDownOnLabels(where, buttons, labels, true);
 }
 
 CMouseEventResult CAnimCoaxK84CustomKnob::onMouseMoved(CPoint& where, const CButtonState& buttons)
 {
-    commandHeld = (buttons & kControl) != 0;
-    const CMouseEventResult result = CAnimCoaxK84Knob::onMouseMoved(where, withoutCommand(buttons));
-    // Only a drag is the user's choice; the pointer passing over is none.
-    if (result == kMouseEventHandled)
-        labels.remember(extValue);
-    return result;
+    return mouseMovedOnLabels(where, buttons, labels, true);
 }
 
 bool CAnimCoaxK84CustomKnob::onWheel(const CPoint& where, const float& distance, const CButtonState& buttons)
 {
-    commandHeld = (buttons & kControl) != 0;
-    const bool handled = CAnimCoaxK84Knob::onWheel(where, distance, buttons);
-    labels.remember(extValue);
-    return handled;
+    return wheelOnLabels(where, distance, buttons, labels, true);
 }
 
 void CAnimCoaxK84CustomKnob::draw(CDrawContext* context)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "editor/ControlGestures.h"
+#include "editor/KnobPositionLabels.h"
 
 using namespace VSTGUI;
 
@@ -77,8 +78,9 @@ void CAnimCoaxK84Knob::setValue(float newValue)
     CView::setDirty(true);
 }
 
-CButtonState CAnimCoaxK84Knob::withoutCommand(const CButtonState& buttons)
+CButtonState CAnimCoaxK84Knob::recordCommand(const CButtonState& buttons)
 {
+    commandHeld = (buttons & kControl) != 0;
     CButtonState plain(buttons);
     plain &= ~kControl;
     return plain;
@@ -129,13 +131,18 @@ void CAnimCoaxK84Knob::resetToDefault(const CPoint& where)
         ControlGestures::reportSingleEdit(*this);
 }
 
-CMouseEventResult CAnimCoaxK84Knob::selectByClick(bool ring, float newValue)
+CMouseEventResult CAnimCoaxK84Knob::mouseDownOnLabels(CPoint& where, const CButtonState& buttons,
+                                                      KnobPositionLabels& labels, bool ring)
 {
+    const CButtonState plain = recordCommand(buttons);
+    const int position = plain.isLeftButton() ? labels.clickedPosition(where, size, ring ? extValue : value) : -1;
+    if (position < 0)
+        return CAnimCoaxK84Knob::onMouseDown(where, plain);
     if (ring) {
-        extValue = newValue;
+        extValue = labels.valueOf(position);
         bounceExtValue();
     } else {
-        value = newValue;
+        value = labels.valueOf(position);
         bounceValue();
     }
     editExt = ring;
@@ -143,6 +150,24 @@ CMouseEventResult CAnimCoaxK84Knob::selectByClick(bool ring, float newValue)
     if (listener)
         ControlGestures::reportSingleEdit(*this);
     return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
+}
+
+CMouseEventResult CAnimCoaxK84Knob::mouseMovedOnLabels(CPoint& where, const CButtonState& buttons,
+                                                       KnobPositionLabels& labels, bool ring)
+{
+    const CMouseEventResult result = CAnimCoaxK84Knob::onMouseMoved(where, recordCommand(buttons));
+    // Only a drag is the user's choice; the pointer passing over is none.
+    if (result == kMouseEventHandled)
+        labels.remember(ring ? extValue : value);
+    return result;
+}
+
+bool CAnimCoaxK84Knob::wheelOnLabels(const CPoint& where, float distance, const CButtonState& buttons,
+                                     KnobPositionLabels& labels, bool ring)
+{
+    const bool handled = CAnimCoaxK84Knob::onWheel(where, distance, recordCommand(buttons));
+    labels.remember(ring ? extValue : value);
+    return handled;
 }
 
 CMouseEventResult CAnimCoaxK84Knob::onMouseDown(CPoint& where, const CButtonState& buttons)

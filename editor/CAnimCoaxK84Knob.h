@@ -4,6 +4,8 @@
 #include "platform/gui/CKnob.h"
 #include "platform/gui/SharedPointer.h"
 
+class KnobPositionLabels;
+
 // A coaxial knob: the inner knob is the control's value, an outer ring
 // carries a second value, extValue. Where a click or wheel turn lands, by
 // its distance from the centre, decides which of the two it moves. Dragging
@@ -68,7 +70,9 @@ public:
     float getIntRadius() const { return intRadius; }
 
 protected:
-    static VSTGUI::CButtonState withoutCommand(const VSTGUI::CButtonState& buttons);
+    // Records whether Command is held and answers the buttons without it:
+    // the knobs that record Command never reset on it.
+    VSTGUI::CButtonState recordCommand(const VSTGUI::CButtonState& buttons);
     static long filmFrame(float value, long frames);
 
     bool hitsRing(const VSTGUI::CPoint& where) const;
@@ -81,8 +85,16 @@ protected:
     // knob, a tenth as much with Shift on the knob alone.
     void useParameterKnobSteps();
 
-    // Sets the ring or the knob from a click on a label and reports it.
-    VSTGUI::CMouseEventResult selectByClick(bool ring, float newValue);
+    // The input of a selector whose positions, on the ring or the knob,
+    // have labels: a left click on a label chooses its position at once,
+    // anything else is the coaxial knob's; Command is recorded, and the
+    // position a drag or wheel turn leaves is remembered unless Off.
+    VSTGUI::CMouseEventResult mouseDownOnLabels(VSTGUI::CPoint& where, const VSTGUI::CButtonState& buttons,
+                                                KnobPositionLabels& labels, bool ring);
+    VSTGUI::CMouseEventResult mouseMovedOnLabels(VSTGUI::CPoint& where, const VSTGUI::CButtonState& buttons,
+                                                 KnobPositionLabels& labels, bool ring);
+    bool wheelOnLabels(const VSTGUI::CPoint& where, float distance, const VSTGUI::CButtonState& buttons,
+                       KnobPositionLabels& labels, bool ring);
 
     void drawRingFrame(VSTGUI::CDrawContext* context, long frame);
     void drawKnobFrame(VSTGUI::CDrawContext* context, long frame);

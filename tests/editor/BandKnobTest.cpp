@@ -54,10 +54,6 @@ protected:
         highlight->forget();
     }
 
-    CMouseEventResult click(const CPoint& where, int32_t buttons = kLButton)
-    {
-        return frame.down(where.x, where.y, buttons);
-    }
     // Presses at from, moves by (dx, dy) in one-pixel steps, and releases.
     void drag(const CPoint& from, int dx, int dy, int32_t buttons = kLButton)
     {
@@ -66,13 +62,6 @@ protected:
         for (int i = 1; i <= steps; ++i)
             frame.move(from.x + dx * i / steps, from.y + dy * i / steps, buttons);
         frame.up(from.x + dx, from.y + dy, buttons);
-    }
-    // The source offsets of the ring, the knob and the lit label as drawn.
-    std::vector<BitmapLog::Copy> drawn()
-    {
-        BitmapLog context;
-        knob->draw(&context);
-        return context.copies;
     }
 
     ControlFrame frame;
@@ -122,17 +111,17 @@ TEST(CAnimCoaxK84Knob, KeepsAReferenceOnItsRingFilmUntilItGoes)
 
 TEST_F(BandKnob, AClickOnOffTogglesBetweenOffAndTheLastPositionChosen)
 {
-    EXPECT_EQ(kMouseDownEventHandledButDontNeedMovedOrUpEvents, click(kOffLabel));
+    EXPECT_EQ(kMouseDownEventHandledButDontNeedMovedOrUpEvents, frame.down(kOffLabel));
     EXPECT_EQ(0.f, knob->getExtValue()) << "no position chosen yet: it stays Off";
 
-    click(kLabel5);
+    frame.down(kLabel5);
     EXPECT_EQ(ringValueOf(5), knob->getExtValue());
     EXPECT_TRUE(knob->isEditExt());
-    click(kOffLabel);
+    frame.down(kOffLabel);
     EXPECT_EQ(0.f, knob->getExtValue());
-    click(kOffLabel);
+    frame.down(kOffLabel);
     EXPECT_EQ(ringValueOf(5), knob->getExtValue());
-    click(kOffLabel);
+    frame.down(kOffLabel);
     EXPECT_EQ(0.f, knob->getExtValue());
     EXPECT_EQ(0.5f, knob->getValue());
 
@@ -158,7 +147,7 @@ TEST_F(BandKnob, ALabelTakesTheClickOnlyInsideItsLeftAndTopEdges)
     };
     for (const auto& c : cases) {
         knob->setExtValue(0);
-        click(c.where);
+        frame.down(c.where);
         frame.up(c.where.x, c.where.y);
         EXPECT_EQ(c.ring, knob->getExtValue()) << c.where.x << "," << c.where.y;
     }
@@ -166,7 +155,7 @@ TEST_F(BandKnob, ALabelTakesTheClickOnlyInsideItsLeftAndTopEdges)
 
 TEST_F(BandKnob, CommandOnALabelChoosesThePositionAndIsRecordedNotAReset)
 {
-    click(kLabel5, kLButton | kControl);
+    frame.down(kLabel5, kLButton | kControl);
     EXPECT_EQ(ringValueOf(5), knob->getExtValue());
     EXPECT_TRUE(knob->isCommandHeld());
     EXPECT_EQ(0.5f, knob->getValue());
@@ -175,7 +164,7 @@ TEST_F(BandKnob, CommandOnALabelChoosesThePositionAndIsRecordedNotAReset)
     std::vector<bool> commandSeen;
     log.onChange = [&](CControl*) { commandSeen.push_back(knob->isCommandHeld()); };
     knob->setValue(0.2f);
-    click(kCentre, kLButton | kControl);
+    frame.down(kCentre, kLButton | kControl);
     EXPECT_EQ(0.2f, knob->getValue());
     EXPECT_EQ(std::vector<bool>{true}, commandSeen);
     frame.move(kCentre.x, kCentre.y - 1, kLButton);
@@ -186,18 +175,18 @@ TEST_F(BandKnob, CommandOnALabelChoosesThePositionAndIsRecordedNotAReset)
 TEST_F(BandKnob, ADoubleClickResetsThePartUnderIt)
 {
     knob->setValue(0.9f);
-    click(kCentre);
+    frame.down(kCentre);
     frame.up(kCentre.x, kCentre.y);
     log.take();
-    EXPECT_EQ(kMouseDownEventHandledButDontNeedMovedOrUpEvents, click(kCentre, kLButton | kDoubleClick));
+    EXPECT_EQ(kMouseDownEventHandledButDontNeedMovedOrUpEvents, frame.down(kCentre, kLButton | kDoubleClick));
     EXPECT_EQ(0.5f, knob->getValue());
     EXPECT_FALSE(knob->isEditExt());
     EXPECT_EQ((Lines{"begin 38", "changed 38 0.5", "end 38"}), log.take());
 
     knob->setExtValue(ringValueOf(4));
-    click(kRingNoLabel);
+    frame.down(kRingNoLabel);
     frame.up(kRingNoLabel.x, kRingNoLabel.y);
-    click(kRingNoLabel, kLButton | kDoubleClick);
+    frame.down(kRingNoLabel, kLButton | kDoubleClick);
     EXPECT_EQ(0.f, knob->getExtValue()) << "the ring's default is Off";
     EXPECT_TRUE(knob->isEditExt());
     EXPECT_EQ(0.5f, knob->getValue());
@@ -247,7 +236,7 @@ TEST_F(BandKnob, DraggingTheRingPassesEveryPositionIn96Pixels)
     } cases[] = {{5, 0}, {6, 2}, {17, 4}, {90, 16}, {91, 18}, {96, 18}, {120, 18}};
     for (const auto& c : cases) {
         frame.move(kRingNoLabel.x, kRingNoLabel.y - c.pixelsUp);
-        EXPECT_EQ(CPoint(0, c.ringFrame * 71), drawn()[0].offset) << c.pixelsUp;
+        EXPECT_EQ(CPoint(0, c.ringFrame * 71), drawnCopies(*knob)[0].offset) << c.pixelsUp;
     }
     frame.up(kRingNoLabel.x, kRingNoLabel.y - 120);
     EXPECT_EQ(1.f, knob->getExtValue());
@@ -294,7 +283,7 @@ TEST_F(BandKnob, DrawsTheRingPositionTheGainAlongItsCurveAndTheLitLabel)
 {
     knob->setExtValue(ringValueOf(3));
     knob->setValue(0.2f);
-    std::vector<BitmapLog::Copy> copies = drawn();
+    std::vector<BitmapLog::Copy> copies = drawnCopies(*knob);
     ASSERT_EQ(3u, copies.size());
     EXPECT_EQ(ring, copies[0].bitmap);
     EXPECT_EQ(CRect(27, 48, 98, 119), copies[0].dest);
@@ -311,11 +300,11 @@ TEST_F(BandKnob, DrawsTheRingPositionTheGainAlongItsCurveAndTheLitLabel)
     // one draws no ring and a negative gain no knob.
     for (float ringValue : {0.f, 1.5f}) {
         knob->setExtValue(ringValue);
-        EXPECT_EQ(CPoint(47, 0), drawn().back().offset) << ringValue;
+        EXPECT_EQ(CPoint(47, 0), drawnCopies(*knob).back().offset) << ringValue;
     }
     knob->setExtValue(-0.2f);
     knob->setValue(-1.f);
-    copies = drawn();
+    copies = drawnCopies(*knob);
     ASSERT_EQ(1u, copies.size());
     EXPECT_EQ(highlight, copies[0].bitmap);
 }

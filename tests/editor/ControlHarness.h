@@ -13,6 +13,14 @@ inline VSTGUI::CBitmap* blankBitmap(VSTGUI::CCoord width, VSTGUI::CCoord height)
     return new VSTGUI::CBitmap(width, height);
 }
 
+// The bitmap regions a view copies when drawn.
+inline std::vector<BitmapLog::Copy> drawnCopies(VSTGUI::CView& view)
+{
+    BitmapLog context;
+    view.draw(&context);
+    return context.copies;
+}
+
 // A bitmap decoded from PNG bytes; the caller owns it.
 inline VSTGUI::CBitmap* decodedBitmap(const std::vector<unsigned char>& png)
 {
@@ -55,6 +63,10 @@ public:
     {
         VSTGUI::CPoint where(kLeft + x, kTop + y);
         return frame->platformOnMouseDown(where, buttons);
+    }
+    VSTGUI::CMouseEventResult down(const VSTGUI::CPoint& where, int32_t buttons = VSTGUI::kLButton)
+    {
+        return down(where.x, where.y, buttons);
     }
     VSTGUI::CMouseEventResult move(VSTGUI::CCoord x, VSTGUI::CCoord y, int32_t buttons = VSTGUI::kLButton)
     {

@@ -5,11 +5,24 @@
 
 #include "ControlRecorders.h"
 #include "platform/gui/CBitmap.h"
+#include "platform/gui/CKickButton.h"
 #include "platform/gui/CKnob.h"
 #include "platform/gui/CMovieBitmap.h"
 #include "platform/gui/CVerticalSwitch.h"
 
 using namespace VSTGUI;
+
+namespace {
+
+// The frame of a film of 10-pixel frames that a control draws.
+int drawnFrameOf(CView& view)
+{
+    BitmapLog context;
+    view.draw(&context);
+    return context.copies.size() == 1 ? static_cast<int>(context.copies[0].offset.y / 10) : -1;
+}
+
+} // namespace
 
 TEST(CMovieBitmap, DrawsTheFrameItsValueSelectsCountedFromItsOffset)
 {
@@ -71,4 +84,23 @@ TEST(CKnob, KeepsAReferenceOnItsHandleImage)
     EXPECT_EQ(1, face->getNbReference());
     handle->forget();
     face->forget();
+}
+
+TEST(CKickButton, IsOnWhileHeldOverItAndOffWhenReleased)
+{
+    auto* film = new CBitmap(10, 20);
+    EditLog log;
+    CKickButton button(CRect(0, 0, 10, 10), &log, 5, 10, film, CPoint(0, 0));
+    film->forget();
+    CPoint inside(5, 5), outside(20, 5);
+    EXPECT_EQ(kMouseEventNotHandled, button.onMouseDown(inside, kRButton));
+    EXPECT_EQ(kMouseEventHandled, button.onMouseDown(inside, kLButton));
+    EXPECT_EQ(1, drawnFrameOf(button));
+    button.onMouseMoved(outside, kLButton);
+    EXPECT_EQ(0, drawnFrameOf(button));
+    button.onMouseMoved(inside, kLButton);
+    EXPECT_EQ(1.f, button.getValue());
+    button.onMouseUp(inside, kLButton);
+    EXPECT_EQ(0.f, button.getValue());
+    EXPECT_EQ((std::vector<std::string>{"begin 5", "changed 5 1", "changed 5 0", "end 5"}), log.take());
 }

@@ -1,0 +1,6 @@
+#include "editor/CAnimDriveKnob.h"
+
+void CAnimDriveKnob::draw(VSTGUI::CDrawContext* context)
+{
+    drawShowing(context, value);
+}
