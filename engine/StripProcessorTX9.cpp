@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/FrequencyTables.h"
+#include "engine/SectionKernel.h"
 #include "engine/SwitchValue.h"
 
 namespace {
@@ -33,6 +34,12 @@ double smoothTowards(double current, double target, double smoothing)
     current -= 1e-14;
     return current;
 }
+
+// A gain on its way to its target, held in locals while a block runs.
+struct GainSmoother {
+    double smoothing, target, value;
+    double next() { return value = smoothTowards(value, target, smoothing); }
+};
 
 } // namespace
 
@@ -125,51 +132,83 @@ void StripProcessorTX9::setBps(double v)
 
 void StripProcessorTX9::processFrameStep1(double* x, int n)
 {
-    if (active == 0)
+    if (active == 0 || n <= 0)
         return;
+    // A switched-off high-pass passes the block and only forgets its history.
+    const bool highPass = hpf.status != 0;
+    if (!highPass)
+        hpf.processFrame(x, n);
+    if (highPass && on28k)
+        driveAndFilter<true, true>(x, n);
+    else if (highPass)
+        driveAndFilter<true, false>(x, n);
+    else if (on28k)
+        driveAndFilter<false, true>(x, n);
+    else
+        driveAndFilter<false, false>(x, n);
+}
+
+// Drive, high-pass and lift in one pass over the block: each sample runs
+// through them in turn, and the independent recursions overlap.
+template <bool HighPass, bool Lift>
+void StripProcessorTX9::driveAndFilter(double* x, int n)
+{
+    SectionKernel<Filter> highPass(hpf), lift(lift28k);
+    const double added = 1.0 - liftGain;
+    const auto filtered = [&](double v) {
+        if constexpr (HighPass)
+            v = highPass.process(v);
+        if constexpr (Lift)
+            v = v - added * lift.process(v);
+        return v;
+    };
+
+    // Locals, so that the stores into the block need not reload the gains.
+    GainSmoother drive{smoothing, driveDest, driveCur}, comp{smoothing, compDest, compCur};
+    const int tabled = std::min(n, kMaxBlock);
+    for (int i = 0; i < tabled; ++i) {
+        const double d = drive.next();
+        compTable[i] = (1.0 / d) * comp.next();
+        x[i] = filtered(x[i] * d);
+    }
     // Past the table's length the gains hold still, so that step 2 can still
     // take out exactly the drive that was put in.
-    const int tabled = std::min(n, kMaxBlock);
-    // Locals, so that the stores into the block need not reload the gains.
-    const double s = smoothing, driveTarget = driveDest, compTarget = compDest;
-    double drive = driveCur, comp = compCur;
-    for (int i = 0; i < tabled; ++i) {
-        drive = smoothTowards(drive, driveTarget, s);
-        x[i] *= drive;
-        comp = smoothTowards(comp, compTarget, s);
-        compTable[i] = (1.0 / drive) * comp;
-    }
-    driveCur = drive;
-    compCur = comp;
     for (int i = tabled; i < n; ++i)
-        x[i] *= drive;
+        x[i] = filtered(x[i] * drive.value);
+    driveCur = drive.value;
+    compCur = comp.value;
 
-    hpf.processFrame(x, n);
-
-    if (on28k) {
-        // The lift filters a copy of the signal and adds what it lets through.
-        const double added = 1.0 - liftGain;
-        for (int start = 0; start < n; start += kMaxBlock) {
-            const int count = std::min(kMaxBlock, n - start);
-            double band[kMaxBlock];
-            std::copy(x + start, x + start + count, band);
-            lift28k.processFrame(band, count);
-            for (int i = 0; i < count; ++i)
-                x[start + i] = x[start + i] - added * band[i];
-        }
-    }
+    if constexpr (HighPass)
+        highPass.store();
+    if constexpr (Lift)
+        lift.store();
 }
 
 void StripProcessorTX9::processFrameStep2(double* x, int n)
 {
     if (active == 0)
         return;
-    const double s = smoothing, target = outputDest;
-    double output = outputCur;
-    for (int i = 0; i < n; ++i) {
-        x[i] *= compTable[std::min(i, kMaxBlock - 1)];
-        output = smoothTowards(output, target, s);
-        x[i] *= output;
+    GainSmoother output{smoothing, outputDest, outputCur};
+    for (int i = 0; i < n; ++i)
+        x[i] = takeOutDrive(x[i], i) * output.next();
+    outputCur = output.value;
+}
+
+void StripProcessorTX9::processFrameStep2(StripProcessorTX9& a, double* xa, StripProcessorTX9& b, double* xb, int n)
+{
+    if (a.active == 0 || b.active == 0) {
+        a.processFrameStep2(xa, n);
+        b.processFrameStep2(xb, n);
+        return;
     }
-    outputCur = output;
+    // The two output-gain recursions overlap instead of running one after
+    // the other.
+    GainSmoother outputA{a.smoothing, a.outputDest, a.outputCur};
+    GainSmoother outputB{b.smoothing, b.outputDest, b.outputCur};
+    for (int i = 0; i < n; ++i) {
+        xa[i] = a.takeOutDrive(xa[i], i) * outputA.next();
+        xb[i] = b.takeOutDrive(xb[i], i) * outputB.next();
+    }
+    a.outputCur = outputA.value;
+    b.outputCur = outputB.value;
 }

@@ -278,6 +278,77 @@ TEST(StripProcessorTX9, ResumeKeepsTheHighPassHistory)
     EXPECT_EQ(y1, strip.hpf.y1);
 }
 
+// Step 1 drives the samples, then runs them through the high-pass, then adds
+// what the band-pass lets through of the result.
+TEST(StripProcessorTX9, StepOneIsDriveThenHighPassThenLift)
+{
+    const double rate = 176400.0;
+    StripProcessorTX9 strip;
+    strip.setDrive(0.8);
+    strip.resume(rate);
+    strip.setHPF(1.0);
+    strip.set28k(1.0);
+
+    Filter highPass(rate, Filter::kHighPass2, 1000.0, 1.0, 0.0);
+    highPass.setStatus(1);
+    highPass.setFreq(800.0);
+    highPass.setQ(0.5);
+    Filter bandPass(rate, Filter::kBandPass, 28000.0, 0.6, 0.0);
+    bandPass.setStatus(1);
+
+    for (int block = 0; block < 3; ++block) {
+        std::vector<double> x(64), expected(64);
+        for (int i = 0; i < 64; ++i)
+            x[i] = std::sin(0.3 * (64 * block + i)) * 0.5;
+        for (int i = 0; i < 64; ++i)
+            expected[i] = x[i] * strip.driveDest;
+        highPass.processFrame(expected.data(), 64);
+        for (double& v : expected) {
+            double b = v;
+            bandPass.processSample(b);
+            v = v - (1.0 - strip.liftGain) * b;
+        }
+        strip.processFrameStep1(x.data(), 64);
+        EXPECT_EQ(expected, x) << block;
+    }
+}
+
+// Both channels' step 2 in lock-step gives what each gives on its own.
+TEST(StripProcessorTX9, LockStepOutputEqualsSeparateSteps)
+{
+    for (int activeB : {1, 0}) {
+        StripProcessorTX9 pairA, pairB, soloA, soloB;
+        for (StripProcessorTX9* s : {&pairA, &soloA}) {
+            s->setDrive(0.9);
+            s->setOutput(0.2);
+        }
+        for (StripProcessorTX9* s : {&pairB, &soloB}) {
+            s->setDrive(0.3);
+            s->setOutput(0.7);
+            s->setBps(1.0 - activeB);
+        }
+        std::vector<double> a(64), b(64);
+        for (int i = 0; i < 64; ++i) {
+            a[i] = std::sin(0.2 * i);
+            b[i] = std::cos(0.1 * i);
+        }
+        std::vector<double> a2 = a, b2 = b;
+        for (int block = 0; block < 4; ++block) {
+            pairA.processFrameStep1(a.data(), 64);
+            pairB.processFrameStep1(b.data(), 64);
+            StripProcessorTX9::processFrameStep2(pairA, a.data(), pairB, b.data(), 64);
+            soloA.processFrameStep1(a2.data(), 64);
+            soloB.processFrameStep1(b2.data(), 64);
+            soloA.processFrameStep2(a2.data(), 64);
+            soloB.processFrameStep2(b2.data(), 64);
+            EXPECT_EQ(a2, a);
+            EXPECT_EQ(b2, b);
+        }
+        EXPECT_EQ(soloA.outputCur, pairA.outputCur);
+        EXPECT_EQ(soloB.outputCur, pairB.outputCur);
+    }
+}
+
 template <typename T>
 struct LinkedCase {
     std::vector<T> ch1, ch2;
