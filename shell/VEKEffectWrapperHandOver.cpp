@@ -1,0 +1,75 @@
+#include "shell/VEKEffectWrapper.h"
+
+#include <cmath>
+
+namespace Velmarin {
+
+namespace {
+
+// Values enter the plug-in here, from the host or from inside: held to 0..1
+// before anything stores or queues them, so no stored preset can hold a value
+// that would make it unloadable. A NaN carries no value at all.
+bool enteringValue(double value, float& entered)
+{
+    if (std::isnan(value))
+        return false;
+    entered = static_cast<float>(std::fmin(std::fmax(value, 0.0), 1.0));
+    return true;
+}
+
+} // namespace
+
+void VEKEffectWrapper::setParameter(VstInt32 index, float value)
+{
+    float entered = 0.0f;
+    if (index < 0 || index >= Edition::kNumParams || !enteringValue(value, entered))
+        return;
+    TemplateController3::setParamNormalized(static_cast<ParamID>(index), entered);
+    paramQueue.push(index, entered);
+}
+
+VEKEffectWrapper::tresult VEKEffectWrapper::setParamNormalized(ParamID tag, ParamValue value)
+{
+    float entered = 0.0f;
+    if (!enteringValue(value, entered))
+        return Steinberg::kResultFalse;
+    TemplateController3::setParamNormalized(tag, entered);
+    paramQueue.push(static_cast<int>(tag), entered);
+    return Steinberg::kResultOk;
+}
+
+VEKEffectWrapper::tresult VEKEffectWrapper::performEdit(ParamID tag, ParamValue value)
+{
+    float entered = 0.0f;
+    if (!enteringValue(value, entered))
+        return Steinberg::kResultFalse;
+    paramQueue.push(static_cast<int>(tag), entered);
+    if (isHostParameter(tag))
+        hostAutomate(static_cast<VstInt32>(tag), entered);
+    return Steinberg::kResultOk;
+}
+
+VEKEffectWrapper::tresult VEKEffectWrapper::beginEdit(ParamID tag)
+{
+    if (isHostParameter(tag))
+        hostBeginEdit(static_cast<VstInt32>(tag));
+    TemplateController3::beginEdit(tag);
+    return Steinberg::kResultOk;
+}
+
+VEKEffectWrapper::tresult VEKEffectWrapper::endEdit(ParamID tag)
+{
+    if (isHostParameter(tag))
+        hostEndEdit(static_cast<VstInt32>(tag));
+    TemplateController3::endEdit(tag);
+    return Steinberg::kResultOk;
+}
+
+void VEKEffectWrapper::setPresetNo(Steinberg::int32 preset)
+{
+    TemplateController3::setPresetNo(preset);
+    hostBeginEdit(0);
+    hostEndEdit(0);
+}
+
+} // namespace Velmarin

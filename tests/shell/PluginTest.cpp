@@ -1,0 +1,329 @@
+// The built plug-in as a host meets it: loaded with dlopen, created through
+// VSTPluginMain, every call through the effect record.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "HostedEffect.h"
+#include "PluginLibrary.h"
+#include "RecordingHost.h"
+#include "TemporaryConfigHome.h"
+#include "editions/Edition.h"
+
+namespace {
+
+using namespace Edition;
+
+class PluginTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(library.isLoaded()) << library.loadError();
+        effect = open();
+        ASSERT_NE(effect->record(), nullptr);
+    }
+
+    std::unique_ptr<HostedEffect> open() const
+    {
+        return std::make_unique<HostedEffect>(library.createEffect(RecordingHost::callback));
+    }
+
+    TemporaryConfigHome configHome;
+    RecordingHost host;
+    PluginLibrary library{VEK_PLUGIN};
+    std::unique_ptr<HostedEffect> effect;
+};
+
+TEST_F(PluginTest, AnnouncesItsIdentityAndCapabilities)
+{
+    const AEffect& record = *effect->record();
+    EXPECT_EQ(record.magic, kEffectMagic);
+    EXPECT_EQ(record.uniqueID, kProductTag);
+    EXPECT_EQ(record.numPrograms, 1);
+    EXPECT_EQ(record.numParams, kNumParams);
+    EXPECT_EQ(record.numInputs, 2);
+    EXPECT_EQ(record.numOutputs, 2);
+    EXPECT_EQ(record.flags, effFlagsCanReplacing | effFlagsProgramChunks | effFlagsCanDoubleReplacing);
+    EXPECT_EQ(record.initialDelay, 120);
+    EXPECT_EQ(effect->text(effGetEffectName), kProductName);
+    EXPECT_EQ(effect->text(effGetProductString), kProductName);
+    EXPECT_EQ(effect->text(effGetVendorString), "Velmarin");
+    EXPECT_EQ(effect->dispatch(effGetVendorVersion), 1500);
+    EXPECT_EQ(effect->dispatch(effGetPlugCategory), kPlugCategMastering);
+    EXPECT_EQ(effect->dispatch(effGetVstVersion), 2400);
+    EXPECT_EQ(effect->dispatch(effGetTailSize), 1);
+    EXPECT_EQ(effect->dispatch(effGetProgram), 0);
+}
+
+TEST_F(PluginTest, CanDoAnswersItsFiveCapabilitiesOnly)
+{
+    const std::pair<const char*, VstIntPtr> cases[] = {
+        {"offline", 1}, {"1in1out", 1}, {"1in2out", 1}, {"2in2out", 1}, {"plugAsChannelInsert", 1},
+        {"receiveVstEvents", 0}, {"2in2ou", 0}, {"2in2out ", 0}, {"", 0}, {"bypass", 0}};
+    for (auto [text, answer] : cases) {
+        char buffer[64];
+        std::strcpy(buffer, text);
+        EXPECT_EQ(effect->dispatch(effCanDo, 0, 0, buffer), answer) << text;
+    }
+}
+
+TEST_F(PluginTest, PinsAreLabelledStereoPairs)
+{
+    struct Case {
+        VstInt32 opcode;
+        VstInt32 index;
+        const char* label;
+    };
+    const Case cases[] = {{effGetInputProperties, 0, "VEK K84 1 In"},
+                          {effGetInputProperties, 1, "VEK K84 2 In"},
+                          {effGetOutputProperties, 0, "VEK K84 1 Out"},
+                          {effGetOutputProperties, 1, "VEK K84 2 Out"},
+                          {effGetInputProperties, 2, nullptr},
+                          {effGetOutputProperties, -1, nullptr}};
+    for (const Case& c : cases) {
+        VstPinProperties pin;
+        std::memset(&pin, 0x5a, sizeof(pin));
+        const VstPinProperties untouched = pin;
+        const VstIntPtr answer = effect->dispatch(c.opcode, c.index, 0, &pin);
+        if (!c.label) {
+            EXPECT_EQ(answer, 0) << c.index;
+            EXPECT_EQ(std::memcmp(&pin, &untouched, sizeof(pin)), 0);
+            continue;
+        }
+        EXPECT_EQ(answer, 1);
+        EXPECT_STREQ(pin.label, c.label);
+        EXPECT_EQ(pin.flags, kVstPinIsActive | kVstPinIsStereo);
+        EXPECT_EQ(std::memcmp(pin.shortLabel, untouched.shortLabel, sizeof(pin.shortLabel)), 0);
+    }
+}
+
+TEST_F(PluginTest, NamesLabelsAndAutomationFollowTheParameterTable)
+{
+    for (int index = 0; index < kNumParams; ++index) {
+        EXPECT_EQ(effect->text(effGetParamName, index), std::string(kParameterTable[index].title).substr(0, 8));
+        EXPECT_EQ(effect->text(effGetParamLabel, index), "  ");
+        EXPECT_EQ(effect->dispatch(effCanBeAutomated, index), 1) << index;
+    }
+    EXPECT_EQ(effect->text(effGetParamName, kNumParams), "Latency");
+    EXPECT_EQ(effect->text(effGetParamName, kNumParams + 1), "");
+    EXPECT_EQ(effect->text(effGetParamName, -1), "");
+    for (int index : {-1, kNumParams, kNumParams + 1, 1000})
+        EXPECT_EQ(effect->dispatch(effCanBeAutomated, index), 0) << index;
+}
+
+TEST_F(PluginTest, DisplaysShowValueTextsCutToEightCharacters)
+{
+    struct Case {
+        int id;
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {kIdOutputL, 0.0f, "-16.00"}, {kIdOutputL, 0.5f, "0.00"},    {kIdOutputL, 1.0f, "16.00"},
+        {kIdOutputL, 0.503125f, "0.10"}, {kIdHpfL, 0.0f, "Off"},     {kIdHpfL, 1.0f, "800.00"},
+        {kIdLFreqL, 1.0f, "33.00"},   {kIdHFreqL, 1.0f / 9, "28000.00"}, {kIdPower, 0.5f, "Off"},
+        {kIdPower, 0.51f, "On"},      {kIdDriveL, 0.5f, "0.00"},
+    };
+    for (const Case& c : cases) {
+        effect->setParameter(c.id, c.value);
+        EXPECT_EQ(effect->text(effGetParamDisplay, c.id), c.text) << c.id << " at " << c.value;
+    }
+    for (int index : {-1, kNumParams, kNumParams + 1})
+        EXPECT_EQ(effect->text(effGetParamDisplay, index), "") << index;
+}
+
+// A host may ask for the text of a value the parameter does not hold: the
+// buffer then starts with 'DAE1' and that value.
+TEST_F(PluginTest, DisplayOfARequestedValue)
+{
+    struct Case {
+        int index;
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {{kIdLGainL, 2.0f, "16.00"}, {kIdLGainL, 0.5f, "0.00"}, {kIdLGainL, -3.0f, "-16.00"},
+                          {kIdLGainL, NAN, "0.00"},   {kNumParams, 0.5f, ""}};
+    for (const Case& c : cases) {
+        char buffer[32] = {};
+        const VstInt32 tag = vstFourCharCode("DAE1");
+        std::memcpy(buffer, &tag, 4);
+        std::memcpy(buffer + 4, &c.value, 4);
+        effect->dispatch(effGetParamDisplay, c.index, 0, buffer);
+        EXPECT_STREQ(buffer, c.text) << c.index << " " << c.value;
+    }
+    EXPECT_EQ(effect->getParameter(kIdLGainL), 0.5f);
+}
+
+TEST_F(PluginTest, ParameterPropertiesGoThroughTheDispatcher)
+{
+    VstParameterProperties properties{};
+    ASSERT_EQ(effect->dispatch(effGetParameterProperties, kIdPower, 0, &properties), 1);
+    EXPECT_EQ(properties.flags, kVstParameterIsSwitch | kVstParameterUsesFloatStep);
+    EXPECT_STREQ(properties.label, "Power");
+    EXPECT_STREQ(properties.shortLabel, "Power");
+    ASSERT_EQ(effect->dispatch(effGetParameterProperties, kIdLGainL, 0, &properties), 1);
+    EXPECT_EQ(properties.smallStepFloat, 1.0f / 320);
+    EXPECT_EQ(effect->dispatch(effGetParameterProperties, kIdLFreqL, 0, &properties), 0);
+}
+
+TEST_F(PluginTest, HostValuesAreHeldToTheRangeAndOutOfRangeIndexesIgnored)
+{
+    effect->setParameter(kIdOutputL, 1.5f);
+    EXPECT_EQ(effect->getParameter(kIdOutputL), 1.0f);
+    effect->setParameter(kIdOutputL, -0.5f);
+    EXPECT_EQ(effect->getParameter(kIdOutputL), 0.0f);
+    effect->setParameter(kIdOutputL, 0.25f);
+    effect->setParameter(kIdOutputL, NAN);
+    EXPECT_EQ(effect->getParameter(kIdOutputL), 0.25f);
+    for (int index : {-1, kNumParams, INT32_MIN}) {
+        effect->setParameter(index, 0.0f);
+        EXPECT_EQ(effect->getParameter(index), 0.0f);
+    }
+}
+
+TEST_F(PluginTest, ProgramNamesAreThePresetNames)
+{
+    EXPECT_EQ(effect->text(effGetProgramName), "Default");
+    char indexed[64];
+    std::memset(indexed, 'x', sizeof(indexed));
+    EXPECT_EQ(effect->dispatch(effGetProgramNameIndexed, kPresetCount - 1, 0, indexed), 1);
+    EXPECT_STREQ(indexed, "Init");
+    for (int index : {-1, kPresetCount}) {
+        std::memset(indexed, 'x', sizeof(indexed));
+        EXPECT_EQ(effect->dispatch(effGetProgramNameIndexed, index, 0, indexed), 0);
+        EXPECT_EQ(indexed[0], 'x');
+    }
+
+    host.clear();
+    char name[] = "A name far longer than twenty-three characters";
+    effect->dispatch(effSetProgramName, 0, 0, name);
+    EXPECT_EQ(effect->text(effGetProgramName), "A name far longer than ");
+    EXPECT_EQ(effect->text(effGetProgramNameIndexed, 0), "A name far longer than ");
+    EXPECT_TRUE(host.calls().empty());
+}
+
+std::vector<char> chunkOf(HostedEffect& effect, VstInt32 isPreset = 0)
+{
+    void* data = nullptr;
+    const VstIntPtr size = effect.dispatch(effGetChunk, isPreset, 0, &data);
+    if (size <= 0 || !data)
+        return {};
+    const char* bytes = static_cast<const char*>(data);
+    return std::vector<char>(bytes, bytes + size);
+}
+
+VstIntPtr setChunk(HostedEffect& effect, std::vector<char> chunk)
+{
+    return effect.dispatch(effSetChunk, 0, static_cast<VstIntPtr>(chunk.size()), chunk.data());
+}
+
+TEST_F(PluginTest, TheChunkIsTheWholeBankWhicheverTheHostAsksFor)
+{
+    const std::vector<char> bank = chunkOf(*effect, 0);
+    ASSERT_EQ(bank.size(), static_cast<size_t>(kChunkBytes));
+    EXPECT_EQ(chunkOf(*effect, 1), bank);
+    int32_t prefix = 0, magic = 0;
+    std::memcpy(&prefix, bank.data(), 4);
+    std::memcpy(&magic, bank.data() + 4, 4);
+    EXPECT_EQ(prefix, 0x02000000);
+    EXPECT_EQ(magic, kProductTag);
+}
+
+// A value the host pushed out of range is stored held to 0..1, so the state
+// saved after it loads again.
+TEST_F(PluginTest, TheChunkRestoresEveryValueInAFreshInstance)
+{
+    effect->setParameter(kIdOutputL, 0.3f);
+    effect->setParameter(kIdHpfL, 1.5f);
+    effect->setParameter(kIdPower, 0.0f);
+    char name[] = "Saved";
+    effect->dispatch(effSetProgramName, 0, 0, name);
+    const std::vector<char> saved = chunkOf(*effect);
+
+    std::unique_ptr<HostedEffect> fresh = open();
+    EXPECT_EQ(setChunk(*fresh, saved), 0);
+    for (int id = 0; id < kNumParams; ++id)
+        EXPECT_EQ(fresh->getParameter(id), effect->getParameter(id)) << id;
+    EXPECT_EQ(fresh->getParameter(kIdHpfL), 1.0f);
+    EXPECT_EQ(fresh->text(effGetProgramName), "Saved");
+    EXPECT_EQ(chunkOf(*fresh), saved);
+}
+
+TEST_F(PluginTest, AChunkOfTheOtherEditionChangesNothing)
+{
+    effect->setParameter(kIdOutputL, 0.3f);
+    std::vector<char> foreign = chunkOf(*effect);
+    const int32_t otherTag = kIsStereo ? fourCharCode("Vk84") : fourCharCode("Vk8s");
+    std::memcpy(foreign.data() + 4, &otherTag, 4);
+    std::memcpy(foreign.data() + 8, &otherTag, 4);
+
+    std::unique_ptr<HostedEffect> fresh = open();
+    const std::vector<char> before = chunkOf(*fresh);
+    EXPECT_NE(setChunk(*fresh, foreign), 0);
+    EXPECT_EQ(chunkOf(*fresh), before);
+    EXPECT_EQ(fresh->getParameter(kIdOutputL), 0.5f);
+    EXPECT_EQ(fresh->dispatch(effSetChunk, 0, kChunkBytes, nullptr), 0);
+}
+
+#if defined(VEK_EDITION_FULL)
+TEST_F(PluginTest, TheOlderChunkWithSixteenLeadingBytesIsRead)
+{
+    effect->setParameter(kIdOutputL, 0.3f);
+    std::vector<char> legacy(16, '\x7f');
+    const std::vector<char> saved = chunkOf(*effect);
+    legacy.insert(legacy.end(), saved.begin(), saved.end());
+    ASSERT_EQ(legacy.size(), 48641u);
+
+    std::unique_ptr<HostedEffect> fresh = open();
+    EXPECT_EQ(setChunk(*fresh, legacy), 0);
+    EXPECT_EQ(fresh->getParameter(kIdOutputL), 0.3f);
+}
+#endif
+
+TEST_F(PluginTest, InitialDelayFollowsTheSampleRate)
+{
+    const std::pair<float, VstInt32> rates[] = {{96000.0f, 96}, {192000.0f, 0}, {48000.0f, 120},
+                                                {176400.0f, 0}, {88200.0f, 96},  {NAN, 120},
+                                                {0.0f, 120},    {-44100.0f, 120}, {INFINITY, 120}};
+    for (auto [rate, delay] : rates) {
+        effect->dispatch(effSetSampleRate, 0, 0, nullptr, rate);
+        EXPECT_EQ(effect->record()->initialDelay, delay) << rate;
+        EXPECT_EQ(effect->dispatch(effGetTailSize), 1);
+    }
+}
+
+TEST_F(PluginTest, NoEffectForAHostWithoutAVersionOrWithoutACallback)
+{
+    EXPECT_EQ(library.createEffect(nullptr), nullptr);
+    host.answer(audioMasterVersion, 0);
+    EXPECT_EQ(library.createEffect(RecordingHost::callback), nullptr);
+}
+
+TEST_F(PluginTest, ExportsOnlyTheEntryPoint)
+{
+    EXPECT_EQ(PluginLibrary::definedDynamicSymbols(VEK_PLUGIN), std::vector<std::string>{"VSTPluginMain"});
+}
+
+// Scanners load, query and close a plug-in over and over; under the address
+// sanitizer this also shows that nothing leaks.
+TEST(PluginLifetimeTest, LoadingAndClosingAThousandTimesLeavesNothingBehind)
+{
+    TemporaryConfigHome configHome;
+    RecordingHost host;
+    for (int i = 0; i < 1000; ++i) {
+        PluginLibrary library(VEK_PLUGIN);
+        ASSERT_TRUE(library.isLoaded()) << library.loadError();
+        AEffect* effect = library.createEffect(RecordingHost::callback);
+        ASSERT_NE(effect, nullptr);
+        char name[64] = {};
+        effect->dispatcher(effect, effGetEffectName, 0, 0, name, 0.0f);
+        ASSERT_STREQ(name, kProductName);
+        ASSERT_EQ(effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f), 1);
+        host.clear();
+    }
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+// The wrapper in this process, so that a test can act as the editor does
+// (the controller's edit calls) and look into the processor it feeds.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "HostedEffect.h"
+#include "RecordingHost.h"
+#include "TemporaryConfigHome.h"
+#include "editions/Edition.h"
+#include "shell/VEKEffectWrapper.h"
+
+namespace {
+
+using namespace Edition;
+using Velmarin::VEKEffectWrapper;
+
+// What the host heard, without the thread: opcode, index and value.
+struct Heard {
+    VstInt32 opcode;
+    VstInt32 index;
+    float value;
+
+    bool operator==(const Heard& other) const
+    {
+        return opcode == other.opcode && index == other.index && value == other.value;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Heard& heard)
+{
+    return out << "{" << heard.opcode << ", " << heard.index << ", " << heard.value << "}";
+}
+
+Heard automate(int index, float value)
+{
+    return {audioMasterAutomate, index, value};
+}
+Heard begin(int index)
+{
+    return {audioMasterBeginEdit, index, 0.0f};
+}
+Heard end(int index)
+{
+    return {audioMasterEndEdit, index, 0.0f};
+}
+
+std::vector<Heard> heard(const RecordingHost& host, AEffect* effect)
+{
+    std::vector<Heard> calls;
+    for (const HostCall& call : host.calls()) {
+        EXPECT_EQ(call.effect, effect) << "a call for another effect";
+        calls.push_back({call.opcode, call.index, call.opcode == audioMasterAutomate ? call.opt : 0.0f});
+    }
+    return calls;
+}
+
+// What a host hears when preset n is switched to: every value in identifier
+// order ("Link" held at 0), the store's gesture on 0, then "Link" with its
+// own value and the wrapper's gesture on 0.
+std::vector<Heard> presetSwitch(const float (&values)[kNumParams])
+{
+    std::vector<Heard> calls;
+    for (int id = 0; id < kNumParams; ++id)
+        calls.push_back(automate(id, !kIsStereo && id == kIdLink ? 0.0f : values[id]));
+    calls.push_back(begin(0));
+    calls.push_back(end(0));
+    if (!kIsStereo)
+        calls.push_back(automate(kIdLink, values[kIdLink]));
+    calls.push_back(begin(0));
+    calls.push_back(end(0));
+    return calls;
+}
+
+class VEKEffectWrapperTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        wrapper = VEKEffectWrapper::create(RecordingHost::callback, kProductTag);
+        hosted = std::make_unique<HostedEffect>(wrapper->getAeffect());
+    }
+
+    void processBlock()
+    {
+        float left[32] = {}, right[32] = {};
+        float* channels[] = {left, right};
+        hosted->process(channels, channels, 32);
+    }
+
+    TemporaryConfigHome configHome;
+    RecordingHost host;
+    VEKEffectWrapper* wrapper = nullptr;
+    std::unique_ptr<HostedEffect> hosted;
+};
+
+TEST_F(VEKEffectWrapperTest, StartUpAppliesPresetZeroAndTellsTheHostWhoDoesNotKnowTheEffectYet)
+{
+    const std::vector<HostCall> calls = host.calls();
+    ASSERT_FALSE(calls.empty());
+    std::vector<Heard> startUp;
+    for (const HostCall& call : calls) {
+        EXPECT_EQ(call.effect, wrapper->getAeffect());
+        startUp.push_back({call.opcode, call.index, call.opcode == audioMasterAutomate ? call.opt : 0.0f});
+    }
+    EXPECT_EQ(startUp, presetSwitch(wrapper->getPrograms()[0].value));
+}
+
+TEST_F(VEKEffectWrapperTest, TheFirstBlockRunsWithTheStartUpPreset)
+{
+    wrapper->power = 7;
+    processBlock();
+    EXPECT_EQ(wrapper->power, 1);
+}
+
+TEST_F(VEKEffectWrapperTest, HostAutomationTakesEffectAtTheNextBlock)
+{
+    processBlock();
+    hosted->setParameter(kIdPower, 0.0f);
+    EXPECT_EQ(wrapper->power, 1);
+    processBlock();
+    EXPECT_EQ(wrapper->power, 0);
+    hosted->setParameter(kIdPower, 1.0f);
+    double left[8] = {}, right[8] = {};
+    double* channels[] = {left, right};
+    hosted->process(channels, channels, 8);
+    EXPECT_EQ(wrapper->power, 1);
+}
+
+// A host thread automates while the audio thread runs blocks: nobody waits,
+// and the last value always arrives.
+TEST_F(VEKEffectWrapperTest, TheLastValueArrivesWhileAnotherThreadAutomates)
+{
+    std::atomic<bool> automating{true};
+    std::thread automation([&] {
+        for (int i = 0; i < 20000; ++i)
+            hosted->setParameter(kIdPower, static_cast<float>(i % 2));
+        hosted->setParameter(kIdPower, 0.0f);
+        automating = false;
+    });
+    while (automating)
+        processBlock();
+    automation.join();
+    processBlock();
+    EXPECT_EQ(wrapper->power, 0);
+}
+
+TEST_F(VEKEffectWrapperTest, SpeakerArrangementsSetTheProcessorsWidths)
+{
+    struct Case {
+        VstInt32 in, out;
+        VstIntPtr answer;
+        bool stereoIn, stereoOut;
+    };
+    const Case cases[] = {{1, 1, 1, false, false}, {1, 2, 1, false, true}, {2, 2, 1, true, true},
+                          {2, 1, 0, true, true},   {0, 2, 0, true, true},  {6, 6, 0, true, true}};
+    for (const Case& c : cases) {
+        wrapper->stereoIn = !c.stereoIn;
+        wrapper->stereoOut = !c.stereoOut;
+        VstSpeakerArrangement in{}, out{};
+        in.numChannels = c.in;
+        out.numChannels = c.out;
+        EXPECT_EQ(hosted->dispatch(effSetSpeakerArrangement, 0, reinterpret_cast<VstIntPtr>(&in), &out), c.answer);
+        EXPECT_EQ(wrapper->stereoIn, c.stereoIn) << c.in << " in " << c.out << " out";
+        EXPECT_EQ(wrapper->stereoOut, c.stereoOut) << c.in << " in " << c.out << " out";
+    }
+}
+
+TEST_F(VEKEffectWrapperTest, NoticesNeverReachTheHost)
+{
+    host.clear();
+    wrapper->setParamNormalized(kIdPresetNamesChanged, 0.0);
+    wrapper->setParamNormalized(kIdLatency, 120.0 / 44100);
+    wrapper->setParamNormalized(kIdPresetBarFirst, 1.0);
+    wrapper->beginEdit(kIdLatency);
+    wrapper->performEdit(kIdLatency, 0.5);
+    wrapper->endEdit(kIdLatency);
+    EXPECT_TRUE(heard(host, wrapper->getAeffect()).empty());
+}
+
+TEST_F(VEKEffectWrapperTest, APresetSwitchIsHeardAsAutomationOfEveryParameter)
+{
+    float values[kNumParams];
+    for (int id = 0; id < kNumParams; ++id)
+        values[id] = wrapper->getPrograms()[2].value[id];
+    host.clear();
+    wrapper->setPresetNo(2);
+    EXPECT_EQ(heard(host, wrapper->getAeffect()), presetSwitch(values));
+}
+
+#if defined(VEK_EDITION_FULL)
+TEST_F(VEKEffectWrapperTest, HostCallSequencesWithTheLinkOn)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<Heard> expected;
+    };
+    const Case cases[] = {
+        {"an editor gesture on LGainL",
+         [&] {
+             wrapper->beginEdit(kIdLGainL);
+             wrapper->setParamNormalized(kIdLGainL, 0.75);
+             wrapper->performEdit(kIdLGainL, 0.75);
+             wrapper->setParamNormalized(kIdLGainL, 0.25);
+             wrapper->performEdit(kIdLGainL, 0.25);
+             wrapper->endEdit(kIdLGainL);
+         },
+         {begin(kIdLGainL), automate(kIdLGainR, 0.75f), automate(kIdLGainL, 0.75f), automate(kIdLGainR, 0.25f),
+          automate(kIdLGainL, 0.25f), end(kIdLGainL)}},
+        {"host automation of ProcR", [&] { hosted->setParameter(kIdProcR, 0.0f); }, {automate(kIdProcL, 0.0f)}},
+        {"host automation of Power", [&] { hosted->setParameter(kIdPower, 0.0f); }, {}},
+        {"host automation of Link", [&] { hosted->setParameter(kIdLink, 0.0f); }, {}},
+        {"host automation with the link off", [&] { hosted->setParameter(kIdProcR, 1.0f); }, {}},
+    };
+    for (const Case& c : cases) {
+        host.clear();
+        c.act();
+        EXPECT_EQ(heard(host, wrapper->getAeffect()), c.expected) << c.what;
+    }
+}
+
+#endif
+
+} // namespace
