@@ -1,0 +1,202 @@
+#include "shell/VEKEditorWrapper.h"
+
+#include <cstring>
+
+#include "editions/Edition.h"
+#include "platform/vst3/IEditController2.h"
+#include "platform/vst3/PlatformTypes.h"
+#include "shell/ResizeNativeView.h"
+#include "shell/VEKEffectWrapper.h"
+
+namespace Velmarin {
+
+using namespace Steinberg;
+
+namespace {
+
+// This host's window manager leaves the title bar inside the size it is given.
+constexpr int32 kReaperTitleHeight = 26;
+constexpr unsigned char kVstSpaceKey = 7;
+
+} // namespace
+
+VEKEditorWrapper::VEKEditorWrapper(VEKEffectWrapper* effect, Vst::IEditController* controller)
+    : AEffEditor(effect), wrapper(effect), controller(controller)
+{
+    if (controller)
+        controller->addRef();
+}
+
+VEKEditorWrapper::~VEKEditorWrapper()
+{
+    releaseView();
+    if (controller)
+        controller->release();
+}
+
+void VEKEditorWrapper::createView()
+{
+    if (view || !controller)
+        return;
+    view = controller->createView("editor");
+    if (!view)
+        return;
+    view->setFrame(this);
+    ViewRect size;
+    if ((cachedWidth <= 0 || cachedHeight <= 0) && view->getSize(&size) == kResultOk) {
+        cachedWidth = size.getWidth();
+        cachedHeight = size.getHeight();
+    }
+    if (view->isPlatformTypeSupported(kPlatformTypeX11EmbedWindowID) != kResultOk) {
+        view->release();
+        view = nullptr;
+        controller->release();
+        controller = nullptr;
+    }
+}
+
+void VEKEditorWrapper::releaseView()
+{
+    parent = nullptr;
+    if (view) {
+        view->setFrame(nullptr);
+        view->removed();
+        view->release();
+        view = nullptr;
+    }
+    systemWindow = nullptr;
+}
+
+bool VEKEditorWrapper::getRect(ERect** rect)
+{
+    *rect = nullptr;
+    createView();
+    ViewRect size;
+    if (!view || view->getSize(&size) != kResultOk)
+        return false;
+    if (cachedWidth > 0 && cachedHeight > 0)
+        rectangle = {0, 0, static_cast<VstInt16>(cachedHeight), static_cast<VstInt16>(cachedWidth)};
+    else
+        rectangle = {static_cast<VstInt16>(size.top), static_cast<VstInt16>(size.left),
+                     static_cast<VstInt16>(size.bottom), static_cast<VstInt16>(size.right)};
+    if (rectangle.bottom <= rectangle.top || rectangle.right <= rectangle.left)
+        return false;
+    *rect = &rectangle;
+    return true;
+}
+
+bool VEKEditorWrapper::open(void* parentWindow)
+{
+    parent = systemWindow = parentWindow;
+    createView();
+    return view && view->attached(parentWindow, kPlatformTypeX11EmbedWindowID) == kResultOk;
+}
+
+void VEKEditorWrapper::close()
+{
+    releaseView();
+}
+
+// One latency poll per idle call; the report of -1 ends the polling until
+// the processor is re-rated. Notices other threads raised meanwhile reach
+// the open editors here, on the GUI thread.
+void VEKEditorWrapper::idle()
+{
+    if (!controller)
+        return;
+    if (wrapper->outParamChanged.load(std::memory_order_relaxed)) {
+        const double latency = wrapper->getOutParamChangeVEK(Edition::kIdLatency);
+        if (latency != -1.0)
+            wrapper->setParamNormalized(Edition::kIdLatency, latency);
+        else
+            wrapper->outParamChanged.store(false, std::memory_order_relaxed);
+    }
+    wrapper->deliverPendingNotices();
+}
+
+bool VEKEditorWrapper::setKnobMode(VstInt32 mode)
+{
+    if (!controller)
+        return false;
+    Vst::IEditController2* preferences = nullptr;
+    if (controller->queryInterface(Vst::IEditController2::iid, reinterpret_cast<void**>(&preferences)) != kResultOk
+        || !preferences)
+        return false;
+    const bool known = mode == Vst::kCircularMode || mode == Vst::kRelativCircularMode || mode == Vst::kLinearMode;
+    const bool set = known && preferences->setKnobMode(mode) == kResultOk;
+    preferences->release();
+    return set;
+}
+
+void VEKEditorWrapper::toViewKey(const VstKeyCode& key, char16_t& character, int16& keyCode, int16& modifiers)
+{
+    keyCode = key.virt;
+    modifiers = key.modifier;
+    if (key.virt >= 128)
+        character = static_cast<char16_t>(key.virt - 80);
+    else if (key.virt == kVstSpaceKey)
+        character = u' ';
+    else
+        character = 0;
+}
+
+bool VEKEditorWrapper::onKeyDown(VstKeyCode& key)
+{
+    if (!view)
+        return false;
+    char16_t character = 0;
+    int16 keyCode = 0, modifiers = 0;
+    toViewKey(key, character, keyCode, modifiers);
+    return view->onKeyDown(character, keyCode, modifiers) == kResultOk;
+}
+
+bool VEKEditorWrapper::onKeyUp(VstKeyCode& key)
+{
+    if (!view)
+        return false;
+    char16_t character = 0;
+    int16 keyCode = 0, modifiers = 0;
+    toViewKey(key, character, keyCode, modifiers);
+    return view->onKeyUp(character, keyCode, modifiers) == kResultOk;
+}
+
+bool VEKEditorWrapper::onWheel(float distance)
+{
+    return view && view->onWheel(distance) == kResultOk;
+}
+
+tresult VEKEditorWrapper::resizeView(IPlugView* resized, ViewRect* newSize)
+{
+    if (!resized || !newSize)
+        return kResultFalse;
+    int32 width = newSize->getWidth();
+    int32 height = newSize->getHeight();
+    if (width == cachedWidth && height == cachedHeight)
+        return kResultTrue;
+    if (wrapper) {
+        char host[kVstMaxProductStrLen + 1] = {};
+        wrapper->getHostProductString(host);
+        if (std::strcmp(host, "REAPER") == 0)
+            height -= kReaperTitleHeight;
+        else if (std::strcmp(host, "WaveLab") == 0)
+            resizeNativeView(parent, width, height);
+        wrapper->sizeWindow(width, height);
+    }
+    cachedWidth = width;
+    cachedHeight = height;
+    return kResultFalse;
+}
+
+tresult VEKEditorWrapper::queryInterface(const FUID& interfaceId, void** obj)
+{
+    if (!obj)
+        return kInvalidArgument;
+    if (interfaceId == FUnknown::iid || interfaceId == IPlugFrame::iid) {
+        *obj = static_cast<IPlugFrame*>(this);
+        return kResultOk;
+    }
+    *obj = nullptr;
+    return kNoInterface;
+}
+
+} // namespace Velmarin
