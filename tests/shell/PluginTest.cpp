@@ -295,6 +295,71 @@ TEST_F(PluginTest, InitialDelayFollowsTheSampleRate)
     }
 }
 
+// An impulse through the bypassed signal path comes out after exactly the
+// delay the plug-in announces, in both precisions.
+TEST_F(PluginTest, WithPowerOffAnImpulseComesOutAfterTheAnnouncedDelay)
+{
+    const std::pair<float, int> rates[] = {{44100.0f, 120}, {48000.0f, 120}, {96000.0f, 96}, {192000.0f, 0}};
+    constexpr int kFrames = 400;
+    for (auto [rate, delay] : rates) {
+        effect->dispatch(effSetSampleRate, 0, 0, nullptr, rate);
+        effect->dispatch(effMainsChanged, 0, 1);
+        effect->setParameter(kIdPower, 0.0f);
+        ASSERT_EQ(effect->record()->initialDelay, delay);
+
+        std::vector<float> in(kFrames, 0.0f), left(kFrames), right(kFrames);
+        in[0] = 1.0f;
+        float* inputs[] = {in.data(), in.data()};
+        float* outputs[] = {left.data(), right.data()};
+        effect->process(inputs, outputs, kFrames);
+
+        effect->dispatch(effMainsChanged, 0, 1);
+        std::vector<double> inDouble(kFrames, 0.0), leftDouble(kFrames), rightDouble(kFrames);
+        inDouble[0] = 1.0;
+        double* doubleInputs[] = {inDouble.data(), inDouble.data()};
+        double* doubleOutputs[] = {leftDouble.data(), rightDouble.data()};
+        effect->process(doubleInputs, doubleOutputs, kFrames);
+
+        auto peakOf = [](const auto& samples) {
+            size_t peak = 0;
+            for (size_t i = 1; i < samples.size(); ++i)
+                if (std::fabs(samples[i]) > std::fabs(samples[peak]))
+                    peak = i;
+            return static_cast<int>(peak);
+        };
+        EXPECT_EQ(peakOf(left), delay) << rate;
+        EXPECT_EQ(peakOf(right), delay) << rate;
+        EXPECT_EQ(peakOf(leftDouble), delay) << rate;
+        for (int i = 0; i < kFrames; ++i)
+            ASSERT_EQ(left[i], static_cast<float>(leftDouble[i])) << rate << " at " << i;
+    }
+}
+
+// Mono hosts hand over exactly as many channels as they announced.
+TEST_F(PluginTest, MonoArrangementsTouchNoChannelBeyondTheirOwn)
+{
+    const std::pair<int, int> arrangements[] = {{1, 1}, {1, 2}};
+    constexpr int kFrames = 64;
+    for (auto [inCount, outCount] : arrangements) {
+        VstSpeakerArrangement in{}, out{};
+        in.numChannels = inCount;
+        out.numChannels = outCount;
+        ASSERT_EQ(effect->dispatch(effSetSpeakerArrangement, 0, reinterpret_cast<VstIntPtr>(&in), &out), 1);
+        std::vector<std::vector<float>> inputs(inCount, std::vector<float>(kFrames, 0.25f));
+        std::vector<std::vector<float>> outputs(outCount, std::vector<float>(kFrames, 9.0f));
+        auto inputPointers = std::make_unique<float*[]>(inCount);
+        auto outputPointers = std::make_unique<float*[]>(outCount);
+        for (int c = 0; c < inCount; ++c)
+            inputPointers[c] = inputs[c].data();
+        for (int c = 0; c < outCount; ++c)
+            outputPointers[c] = outputs[c].data();
+        effect->process(inputPointers.get(), outputPointers.get(), kFrames);
+        for (const std::vector<float>& channel : outputs)
+            for (float sample : channel)
+                ASSERT_TRUE(std::isfinite(sample) && sample != 9.0f);
+    }
+}
+
 TEST_F(PluginTest, NoEffectForAHostWithoutAVersionOrWithoutACallback)
 {
     EXPECT_EQ(library.createEffect(nullptr), nullptr);

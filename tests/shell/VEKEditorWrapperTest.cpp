@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeEditor.h"
 #include "RecordingHost.h"
 #include "TemporaryConfigHome.h"
 #include "editions/Edition.h"
@@ -256,6 +257,36 @@ TEST_F(VEKEditorWrapperTest, KeysAndTheWheelReachTheView)
     EXPECT_TRUE(editor.onWheel(-2.0f));
     EXPECT_EQ(controller->log.calls, (std::vector<std::string>{"keyDown 32 7 1", "keyUp 0 6 8", "keyDown 120 200 0",
                                                                 "wheel -2.000000"}));
+}
+
+// Once resumed, the processor reports its start-up latency nine times, then
+// each change once; every report reaches the open editors as notice 59, in seconds.
+TEST_F(VEKEditorWrapperTest, IdleCarriesTheLatencyReportsToTheEditors)
+{
+    VEKEditorWrapper& editor = make();
+    FakeEditor listener(effect);
+    listener.open();
+    auto reportsAfter = [&](int idles) {
+        listener.notices.clear();
+        for (int i = 0; i < idles; ++i)
+            editor.idle();
+        return listener.notices;
+    };
+    EXPECT_TRUE(reportsAfter(3).empty()) << "nothing to report before the host resumes";
+    effect->resume();
+    // Milliseconds as the processor keeps them, seconds as the wrapper hands them on.
+    auto seconds = [](double milliseconds) {
+        return static_cast<double>(static_cast<float>(static_cast<double>(static_cast<float>(milliseconds)) * 0.001));
+    };
+    const FakeEditor::Notice startUp(Edition::kIdLatency, seconds(120.0 / 44100 * 1000));
+    EXPECT_EQ(reportsAfter(12), std::vector<FakeEditor::Notice>(9, startUp));
+
+    effect->setSampleRate(48000.0f);
+    const FakeEditor::Notice rerated(Edition::kIdLatency, seconds(2.5));
+    EXPECT_EQ(reportsAfter(3), std::vector<FakeEditor::Notice>{rerated});
+    effect->setSampleRate(48000.0f);
+    EXPECT_TRUE(reportsAfter(3).empty());
+    listener.close();
 }
 
 TEST_F(VEKEditorWrapperTest, TheFrameAnswersOnlyForItself)

@@ -116,6 +116,38 @@ TEST_F(VEKEffectWrapperTest, TheFirstBlockRunsWithTheStartUpPreset)
     EXPECT_EQ(wrapper->power, 1);
 }
 
+// The stored default preset is applied at start-up, before the first block:
+// an instance that starts with it sounds like one the host set the same way
+// before its first block. (The stereo edition's preamplifier always runs and
+// has no switch the host could set.)
+TEST_F(VEKEffectWrapperTest, TheFirstBlockAlreadyUsesTheStoredDefaultPreset)
+{
+    hosted->setParameter(kIdTX14, 1.0f);
+    hosted->setParameter(kIdOutputL, 0.3f);
+    ASSERT_TRUE(wrapper->saveDefaultPreset());
+
+    auto firstBlock = [](HostedEffect& effect) {
+        std::vector<float> in(256), left(256), right(256);
+        for (size_t i = 0; i < in.size(); ++i)
+            in[i] = i % 32 == 0 ? 0.5f : 0.0f;
+        float* inputs[] = {in.data(), in.data()};
+        float* outputs[] = {left.data(), right.data()};
+        effect.process(inputs, outputs, 256);
+        return left;
+    };
+    HostedEffect withDefault(VEKEffectWrapper::create(RecordingHost::callback, kProductTag)->getAeffect());
+    EXPECT_EQ(withDefault.getParameter(kIdOutputL), 0.3f);
+    const std::vector<float> started = firstBlock(withDefault);
+
+    ASSERT_TRUE(wrapper->resetDefaultPreset());
+    HostedEffect setByHost(VEKEffectWrapper::create(RecordingHost::callback, kProductTag)->getAeffect());
+    HostedEffect untouched(VEKEffectWrapper::create(RecordingHost::callback, kProductTag)->getAeffect());
+    setByHost.setParameter(kIdTX14, 1.0f);
+    setByHost.setParameter(kIdOutputL, 0.3f);
+    EXPECT_EQ(firstBlock(setByHost), started);
+    EXPECT_NE(firstBlock(untouched), started);
+}
+
 TEST_F(VEKEffectWrapperTest, HostAutomationTakesEffectAtTheNextBlock)
 {
     processBlock();
