@@ -128,36 +128,32 @@ bool VEKEditorWrapper::setKnobMode(VstInt32 mode)
     return set;
 }
 
-void VEKEditorWrapper::toViewKey(const VstKeyCode& key, char16_t& character, int16& keyCode, int16& modifiers)
-{
-    keyCode = key.virt;
-    modifiers = key.modifier;
-    if (key.virt >= 128)
-        character = static_cast<char16_t>(key.virt - 80);
-    else if (key.virt == kVstSpaceKey)
-        character = u' ';
-    else
-        character = 0;
-}
-
 bool VEKEditorWrapper::onKeyDown(VstKeyCode& key)
 {
-    if (!view)
-        return false;
-    char16_t character = 0;
-    int16 keyCode = 0, modifiers = 0;
-    toViewKey(key, character, keyCode, modifiers);
-    return view->onKeyDown(character, keyCode, modifiers) == kResultOk;
+    return sendKey(key, true);
 }
 
 bool VEKEditorWrapper::onKeyUp(VstKeyCode& key)
 {
+    return sendKey(key, false);
+}
+
+// The view gets the virtual key as its key code; only the space key and the
+// codes from 128 on carry a character.
+bool VEKEditorWrapper::sendKey(const VstKeyCode& key, bool down)
+{
     if (!view)
         return false;
     char16_t character = 0;
-    int16 keyCode = 0, modifiers = 0;
-    toViewKey(key, character, keyCode, modifiers);
-    return view->onKeyUp(character, keyCode, modifiers) == kResultOk;
+    if (key.virt >= 128)
+        character = static_cast<char16_t>(key.virt - 80);
+    else if (key.virt == kVstSpaceKey)
+        character = u' ';
+    const auto keyCode = static_cast<int16>(key.virt);
+    const auto modifiers = static_cast<int16>(key.modifier);
+    const tresult answer =
+        down ? view->onKeyDown(character, keyCode, modifiers) : view->onKeyUp(character, keyCode, modifiers);
+    return answer == kResultOk;
 }
 
 bool VEKEditorWrapper::onWheel(float distance)

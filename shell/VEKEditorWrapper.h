@@ -39,8 +39,7 @@ public:
 private:
     void createView();
     void releaseView();
-    static void toViewKey(const VstKeyCode& key, char16_t& character, Steinberg::int16& keyCode,
-                          Steinberg::int16& modifiers);
+    bool sendKey(const VstKeyCode& key, bool down);
 
     VEKEffectWrapper* wrapper;
     Steinberg::Vst::IEditController* controller;
