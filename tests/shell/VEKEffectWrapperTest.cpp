@@ -12,6 +12,7 @@
 #include "RecordingHost.h"
 #include "TemporaryConfigHome.h"
 #include "editions/Edition.h"
+#include "shell/VEKEditorWrapper.h"
 #include "shell/VEKEffectWrapper.h"
 
 namespace {
@@ -178,6 +179,16 @@ TEST_F(VEKEffectWrapperTest, TheLastValueArrivesWhileAnotherThreadAutomates)
     automation.join();
     processBlock();
     EXPECT_EQ(wrapper->power, 0);
+}
+
+// The adapter holds a reference on the controller part of the effect: it
+// must go first, and only once (the sanitizer run sees a second delete).
+TEST_F(VEKEffectWrapperTest, AnInstalledEditorGoesOnceAndBeforeTheController)
+{
+    wrapper->setEditor(new Velmarin::VEKEditorWrapper(wrapper, wrapper));
+    EXPECT_EQ(wrapper->getAeffect()->flags & effFlagsHasEditor, effFlagsHasEditor);
+    EXPECT_EQ(wrapper->getRefCount(), 2u);
+    hosted->close();
 }
 
 TEST_F(VEKEffectWrapperTest, SpeakerArrangementsSetTheProcessorsWidths)
