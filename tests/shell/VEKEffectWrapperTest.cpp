@@ -191,6 +191,22 @@ TEST_F(VEKEffectWrapperTest, AnInstalledEditorGoesOnceAndBeforeTheController)
     hosted->close();
 }
 
+TEST(VEKEffectWrapperWithoutHostTest, EverythingWorksWithoutAHostCallback)
+{
+    TemporaryConfigHome configHome;
+    VEKEffectWrapper* wrapper = VEKEffectWrapper::create(nullptr, kProductTag);
+    HostedEffect hosted(wrapper->getAeffect());
+    wrapper->setPresetNo(1);
+    wrapper->beginEdit(kIdPower);
+    wrapper->performEdit(kIdPower, 0.0);
+    wrapper->endEdit(kIdPower);
+    hosted.setParameter(kIdPower, 0.0f);
+    float samples[16] = {};
+    float* channels[] = {samples, samples};
+    hosted.process(channels, channels, 16);
+    EXPECT_EQ(wrapper->power, 0);
+}
+
 TEST_F(VEKEffectWrapperTest, SpeakerArrangementsSetTheProcessorsWidths)
 {
     struct Case {
