@@ -41,6 +41,9 @@ private:
     std::atomic<int> openEditors{0};
     std::atomic<std::thread::id> guiThread{};
     std::atomic<bool> overflowed{false};
+
+    static_assert(std::atomic<std::thread::id>::is_always_lock_free, "raise runs on the audio thread");
+    static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 };
 
 template <class Resend>

@@ -38,6 +38,9 @@ public:
 private:
     std::array<std::atomic<float>, kSlots> slots;
     std::atomic<bool> dirty{false};
+
+    static_assert(std::atomic<float>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+                  "the audio thread never waits");
 };
 
 } // namespace Velmarin
