@@ -1,0 +1,390 @@
+#include "editor/VEKPresetSystemEditor3.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "editions/Edition.h"
+#include "editor/CSaveLoadButton.h"
+#include "editor/CVEKBitmap.h"
+#include "editor/CVKKickButton.h"
+#include "editor/CVKRockerSwitch.h"
+#include "platform/gui/CFrame.h"
+#include "platform/gui/COptionMenu.h"
+#include "platform/gui/CRockerSwitch.h"
+#include "platform/gui/SharedPointer.h"
+#include "platform/system/SpawnedDialogs.h"
+#include "platform/vst3/IPlugFrame.h"
+#include "shell/FileHelpers.h"
+#include "shell/VEKPresetSystemController3.h"
+
+using namespace VSTGUI;
+
+namespace Steinberg::Vst {
+
+namespace {
+
+// The stereo edition's window is shorter: its bar sits 25 pixels higher.
+constexpr CCoord kBarShift = Edition::kIsStereo ? -25 : 0;
+constexpr int kLastPreset = Edition::kPresetCount - 1;
+constexpr size_t kDialogPathBytes = 1024;
+
+CRect barRect(CCoord left, CCoord top, CCoord right, CCoord bottom)
+{
+    return CRect(left, top + kBarShift, right, bottom + kBarShift);
+}
+
+long frameHeight(CBitmap* image, int frames)
+{
+    return static_cast<long>(image->getHeight()) / frames;
+}
+
+// Adds control to container and answers it; the container takes the reference.
+template <class Control>
+Control* added(CViewContainer* container, Control* control)
+{
+    container->addView(control);
+    return control;
+}
+
+// A record's name: its name bytes ended by a NUL.
+std::string recordName(const presetrecord& record)
+{
+    return std::string(record.name, strnlen(record.name, sizeof record.name));
+}
+
+} // namespace
+
+VEKPresetSystemEditor3::VEKPresetSystemEditor3(EditController* controller)
+    : VSTGUIEditor(controller), barFontColor(36, 36, 32, 255), dialogs(std::make_unique<SpawnedDialogs>())
+{
+    init();
+}
+
+VEKPresetSystemEditor3::~VEKPresetSystemEditor3() = default;
+
+void VEKPresetSystemEditor3::init()
+{
+    setIdleRate(300);
+    setRect(ViewRect(0, 0, 312, 487));
+    minSize = maxSize = CPoint(312, 487);
+    initPresetBar();
+}
+
+void VEKPresetSystemEditor3::initPresetBar()
+{
+    closePresetBar();
+}
+
+VEKPresetSystemController3* VEKPresetSystemEditor3::store() const
+{
+    return dynamic_cast<VEKPresetSystemController3*>(controller);
+}
+
+bool VEKPresetSystemEditor3::open(void* parent, const PlatformType& platformType)
+{
+    frame = new CFrame(CRect(0, 0, 375, 448), this);
+    frame->setBackgroundColor(CColor(255, 0, 0, 255));
+    return frame->open(parent, platformType);
+}
+
+void VEKPresetSystemEditor3::close()
+{
+    if (!frame)
+        return;
+    CFrame* closing = frame;
+    frame = nullptr;
+    closing->removeAll();
+    closing->close();
+}
+
+tresult VEKPresetSystemEditor3::checkSizeConstraint(ViewRect* rect)
+{
+    if (!rect)
+        return kInvalidArgument;
+    auto held = [](int32 extent, CCoord low, CCoord high) {
+        if (extent < low)
+            return static_cast<int32>(low);
+        return extent > high ? static_cast<int32>(high) : extent;
+    };
+    rect->right = rect->left + held(rect->getWidth(), minSize.x, maxSize.x);
+    rect->bottom = rect->top + held(rect->getHeight(), minSize.y, maxSize.y);
+    return kResultOk;
+}
+
+bool VEKPresetSystemEditor3::setEditorSizeConstrains(const CPoint& min, const CPoint& max)
+{
+    if (max.x < min.x || max.y < min.y)
+        return false;
+    minSize = min;
+    maxSize = max;
+    if (frame) {
+        CPoint size(frame->getWidth(), frame->getHeight());
+        CPoint held(std::clamp(size.x, min.x, max.x), std::clamp(size.y, min.y, max.y));
+        if (held.x != size.x || held.y != size.y)
+            requestResize(held);
+    }
+    return true;
+}
+
+bool VEKPresetSystemEditor3::requestResize(const CPoint& size)
+{
+    bool within = size.x >= minSize.x && size.x <= maxSize.x && size.y >= minSize.y && size.y <= maxSize.y;
+    if (!within || !plugFrame)
+        return false;
+    ViewRect wanted(0, 0, static_cast<int32>(size.x), static_cast<int32>(size.y));
+    return plugFrame->resizeView(this, &wanted) == kResultTrue;
+}
+
+void VEKPresetSystemEditor3::getEditorSizeConstrains(CPoint& min, CPoint& max) const
+{
+    min = minSize;
+    max = maxSize;
+}
+
+void VEKPresetSystemEditor3::openPresetBar(CViewContainer* container)
+{
+    VEKPresetSystemController3* presets = store();
+    if (!container || !presets)
+        return;
+    int32 current = presets->getPresetNo();
+
+    presetMenu = new COptionMenu(barRect(258, 488, 270, 500), this, 1012, container->getBackground(), nullptr, 0);
+    presetMenu->setBackOffset(CPoint(258, 488 + kBarShift));
+    presetMenu->setNbItemsPerColumn(12);
+    presetMenu->setStyle(kPopupStyle | kCheckStyle | kNoTextStyle | kNoDrawStyle);
+    char title[Edition::kPresetNameBytes + 1] = {};
+    for (int32 i = 0; i < Edition::kPresetCount; ++i) {
+        presets->getPresetName(title, i);
+        presetMenu->addEntry(title);
+    }
+    presetMenu->setCurrent(current);
+    container->addView(presetMenu);
+
+    CBitmap* load = new CVEKBitmap(990);
+    CBitmap* save = new CVEKBitmap(991);
+    CBitmap* defaultBank = new CVEKBitmap(992);
+    CBitmap* defaultPreset = new CVEKBitmap(993);
+    CBitmap* rockerFilm = new CVEKBitmap(995);
+    CBitmap* manual = new CVEKBitmap(989);
+    const CPoint origin(0, 0);
+    rocker = added(container, new CVKRockerSwitch(barRect(271, 489, 302, 503), this, 1001, frameHeight(rockerFilm, 5),
+                                                  rockerFilm, origin, kHorizontal));
+    loadBankButton = added(container, new CSaveLoadButton(barRect(53, 489, 65, 503), this, 1002,
+                                                          frameHeight(load, 3), load, origin));
+    saveBankButton = added(container, new CSaveLoadButton(barRect(2, 489, 14, 503), this, 1003,
+                                                          frameHeight(save, 3), save, origin));
+    defaultBankButton = added(container, new CVKKickButton(barRect(15, 488, 51, 503), this, 1013,
+                                                           frameHeight(defaultBank, 3), defaultBank, origin, true));
+    loadPresetButton = added(container, new CSaveLoadButton(barRect(120, 489, 132, 503), this, 1004,
+                                                            frameHeight(load, 3), load, origin));
+    savePresetButton = added(container, new CSaveLoadButton(barRect(68, 489, 80, 503), this, 1005,
+                                                            frameHeight(save, 3), save, origin));
+    defaultPresetButton = added(container, new CVKKickButton(barRect(79, 488, 121, 503), this, 1014,
+                                                             frameHeight(defaultPreset, 3), defaultPreset, origin, true));
+    recallAButton = added(container, new CVKKickButton(barRect(327, 489, 339, 503), this, 1017,
+                                                       frameHeight(load, 3), load, origin, false));
+    storeAButton = added(container, new CVKKickButton(barRect(304, 489, 316, 503), this, 1015,
+                                                      frameHeight(save, 3), save, origin, false));
+    recallBButton = added(container, new CVKKickButton(barRect(366, 489, 378, 503), this, 1018,
+                                                       frameHeight(load, 3), load, origin, false));
+    storeBButton = added(container, new CVKKickButton(barRect(344, 489, 356, 503), this, 1016,
+                                                      frameHeight(save, 3), save, origin, false));
+    manualButton = added(container, new CVKKickButton(barRect(378, 488, 390, 503), this, 1020,
+                                                      frameHeight(manual, 3), manual, origin, false));
+    for (CBitmap* image : {load, save, defaultBank, defaultPreset, rockerFilm, manual})
+        image->forget();
+}
+
+void VEKPresetSystemEditor3::closePresetBar()
+{
+    presetMenu = nullptr;
+    rocker = nullptr;
+    loadBankButton = saveBankButton = loadPresetButton = savePresetButton = nullptr;
+    defaultBankButton = defaultPresetButton = nullptr;
+    recallAButton = storeAButton = recallBButton = storeBButton = manualButton = nullptr;
+}
+
+void VEKPresetSystemEditor3::controlBeginEdit(CControl* control)
+{
+    if (controller)
+        controller->beginEdit(static_cast<ParamID>(control->getTag()));
+}
+
+void VEKPresetSystemEditor3::controlEndEdit(CControl* control)
+{
+    if (controller)
+        controller->endEdit(static_cast<ParamID>(control->getTag()));
+}
+
+void VEKPresetSystemEditor3::sendNotice(ParamID tag, ParamValue value)
+{
+    controller->setParamNormalized(tag, value);
+}
+
+void VEKPresetSystemEditor3::valueChanged(CControl* control)
+{
+    VEKPresetSystemController3* presets = store();
+    int32 tag = control->getTag();
+    if (!presets || tag < Edition::kIdPresetBarFirst || tag > Edition::kIdPresetBarLast)
+        return;
+    // Whatever the action does to the bar, the control lives until we return.
+    SharedPointer<CControl> keep(control);
+    float value = control->getValue();
+    bool reversed = value == 0.5f;
+    switch (tag) {
+    case 1001: stepPreset(value); sendNotice(1001); break;
+    case 1002: loadBank(reversed); sendNotice(1002); break;
+    case 1003: saveBank(); break;
+    case 1004: loadPreset(reversed); sendNotice(1004); break;
+    case 1005: savePreset(); break;
+    case 1012: choosePresetFromMenu(); sendNotice(1012); break;
+    case 1013: value < 0.75f ? presets->resetDefaultBank() : presets->saveDefaultBank(); sendNotice(1013); break;
+    case 1014: value < 0.75f ? presets->resetDefaultPreset() : presets->saveDefaultPreset(); sendNotice(1014); break;
+    case 1015: presets->storeA(); break;
+    case 1016: presets->storeB(); break;
+    case 1017: presets->recallA(); sendNotice(1017); break;
+    case 1018: presets->recallB(); sendNotice(1018); break;
+    case 1020: openManual(); break;
+    default: break;
+    }
+}
+
+void VEKPresetSystemEditor3::stepPreset(float rockerValue)
+{
+    VEKPresetSystemController3* presets = store();
+    int32 preset = presets->getPresetNo();
+    if (rockerValue == 0.5f)
+        return;
+    preset = rockerValue > 0.5f ? std::min(preset + 1, kLastPreset) : std::max(preset - 1, 0);
+    if (presetMenu)
+        presetMenu->setCurrent(preset);
+    presets->setPresetNo(preset);
+}
+
+void VEKPresetSystemEditor3::choosePresetFromMenu()
+{
+    if (!presetMenu)
+        return;
+    auto chosen = static_cast<int32>(presetMenu->getValue() + 0.5f);
+    presetMenu->setCurrent(chosen);
+    std::string title = presetMenu->getEntry(chosen);
+    store()->setPresetNo(chosen);
+    store()->setPresetName(title.c_str());
+}
+
+void VEKPresetSystemEditor3::setParameter(ParamID id, ParamValue)
+{
+    VEKPresetSystemController3* presets = store();
+    if (!presets || !presetMenu)
+        return;
+    int32 current = presets->getPresetNo();
+    switch (id) {
+    case 1000:
+    case 1004:
+    case 1017:
+    case 1018: showPreset(current, false); break;
+    case 1001:
+    case 1012: presetMenu->setCurrent(current); break;
+    case 1002:
+    case 1013:
+    case 1014: showPreset(current, true); break;
+    default: break;
+    }
+}
+
+void VEKPresetSystemEditor3::showPreset(int32 preset, bool renameAll)
+{
+    const presetrecord* bank = store()->getPrograms();
+    if (!bank)
+        return;
+    for (int32 i = renameAll ? 0 : preset; i <= (renameAll ? kLastPreset : preset); ++i)
+        presetMenu->setEntry(i, recordName(bank[i]));
+    presetMenu->setCurrent(preset);
+}
+
+void VEKPresetSystemEditor3::loadBank(bool reversed)
+{
+    chooseAndLoad(true, reversed);
+}
+
+void VEKPresetSystemEditor3::loadPreset(bool reversed)
+{
+    chooseAndLoad(false, reversed);
+}
+
+void VEKPresetSystemEditor3::saveBank()
+{
+    chooseAndSave(true);
+}
+
+void VEKPresetSystemEditor3::savePreset()
+{
+    chooseAndSave(false);
+}
+
+void VEKPresetSystemEditor3::chooseAndLoad(bool bank, bool reversed)
+{
+    VEKPresetSystemController3* presets = store();
+    if (!frame || !dialogs || !presets)
+        return;
+    FileRequest request;
+    request.mode = FileRequest::Mode::Open;
+    request.title = std::string(bank ? "Load bank" : "Load preset") + (reversed ? " (endian-reversed)" : "");
+    request.directory = presets->getSzDir();
+    request.description = bank ? "VEK Bank" : "VEK Preset";
+    request.extension = bank ? "vkb" : "vek";
+    std::optional<std::string> chosen = dialogs->chooseFile(request);
+    if (!chosen)
+        return;
+    bank ? presets->loadBank(chosen->c_str(), reversed) : presets->loadPreset(chosen->c_str(), reversed);
+}
+
+void VEKPresetSystemEditor3::chooseAndSave(bool bank)
+{
+    VEKPresetSystemController3* presets = store();
+    if (!frame || !dialogs || !presets)
+        return;
+    const char* extension = bank ? "vkb" : "vek";
+    char* lastName = bank ? presets->getSzBankFile() : presets->getSzPresetFile();
+    forceExtension(lastName, kPathBytes, extension);
+    FileRequest request;
+    request.mode = FileRequest::Mode::Save;
+    request.title = bank ? "Save bank" : "Save preset";
+    request.directory = presets->getSzDir();
+    request.description = bank ? "VEK Bank" : "VEK Preset";
+    request.extension = extension;
+    request.defaultName = lastName;
+    std::optional<std::string> chosen = dialogs->chooseFile(request);
+    char path[kDialogPathBytes] = {};
+    // A path that does not fit, with its extension, is refused whole rather than cut.
+    if (!chosen || chosen->size() >= sizeof path)
+        return;
+    std::memcpy(path, chosen->data(), chosen->size());
+    if (!forceExtension(path, sizeof path, extension))
+        return;
+    bank ? presets->saveBank(path) : presets->savePreset(path);
+}
+
+void VEKPresetSystemEditor3::openManual()
+{
+    if (dialogs) {
+        const char* home = std::getenv("HOME");
+        char path[kDialogPathBytes];
+        int length = std::snprintf(path, sizeof path, "%s/%s", home ? home : "", kManualPath);
+        bool opened = length > 0 && static_cast<size_t>(length) < sizeof path && dialogs->openDocument(path);
+        if (!opened) {
+            char message[kDialogPathBytes];
+            std::snprintf(message, sizeof message, "Could not open manual file:\n~/\"%s\"", kManualPath);
+            dialogs->showMessageAlert(message);
+        }
+    }
+    // The click's release may have been lost while the opener or the alert ran.
+    if (manualButton) {
+        manualButton->setValue(0.f);
+        manualButton->setDirty(true);
+    }
+}
+
+} // namespace Steinberg::Vst

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/CSaveLoadButton.h"
+#include "editor/CVKKickButton.h"
+#include "editor/CVKRockerSwitch.h"
+#include "editor/VEKPresetSystemEditor3.h"
+#include "platform/gui/CFrame.h"
+#include "platform/gui/COptionMenu.h"
+#include "platform/system/FilePreferences.h"
+#include "shell/FactoryPresets.h"
+#include "shell/VEKPresetSystemController3.h"
+#include "tests/support/TemporaryFolder.h"
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace {
+
+// Answers the next chosen path and records what was asked.
+class FakeDialogs : public SystemDialogs {
+public:
+    std::optional<std::string> chooseFile(const FileRequest& request) override
+    {
+        requests.push_back(request);
+        return answer;
+    }
+    void showMessageAlert(const std::string& text) override { alerts.push_back(text); }
+    bool openDocument(const std::string& path) override
+    {
+        opened.push_back(path);
+        return opens;
+    }
+
+    std::optional<std::string> answer;
+    bool opens = true;
+    std::vector<FileRequest> requests;
+    std::vector<std::string> alerts;
+    std::vector<std::string> opened;
+};
+
+// The store with the factory bank that, like the controller, hands every
+// notice back to the open editor.
+class BarStore : public VEKPresetSystemController3 {
+public:
+    explicit BarStore(const std::string& root)
+        : VEKPresetSystemController3(std::make_unique<FilePreferences>(root, Edition::kPreferencesApplicationId))
+    {
+    }
+    void initPresets() override { writeFactoryPresets(getPrograms()); }
+    void setPresetNo(int32 preset) override
+    {
+        switches.push_back(preset);
+        VEKPresetSystemController3::setPresetNo(preset);
+    }
+    tresult setParamNormalized(ParamID id, ParamValue value) override
+    {
+        if (id >= static_cast<ParamID>(Edition::kIdPresetBarFirst)) {
+            notices.push_back(id);
+            if (editor)
+                editor->setParameter(id, value);
+        }
+        return VEKPresetSystemController3::setParamNormalized(id, value);
+    }
+
+    ParameterNoticeReceiver* editor = nullptr;
+    std::vector<int32> switches;
+    std::vector<ParamID> notices;
+};
+
+class BarEditor : public VEKPresetSystemEditor3 {
+public:
+    using VEKPresetSystemEditor3::VEKPresetSystemEditor3;
+    using VEKPresetSystemEditor3::defaultPresetButton;
+    using VEKPresetSystemEditor3::loadBankButton;
+    using VEKPresetSystemEditor3::manualButton;
+    using VEKPresetSystemEditor3::presetMenu;
+    using VEKPresetSystemEditor3::recallAButton;
+    using VEKPresetSystemEditor3::rocker;
+    using VEKPresetSystemEditor3::savePresetButton;
+    using VEKPresetSystemEditor3::storeAButton;
+};
+
+class PresetBarEditor : public ::testing::Test {
+protected:
+    PresetBarEditor() : store(folder / "preferences")
+    {
+        store.initialize(nullptr);
+        editor = new BarEditor(&store);
+        auto fake = std::make_unique<FakeDialogs>();
+        dialogs = fake.get();
+        editor->setSystemDialogs(std::move(fake));
+        editor->open(nullptr, VSTGUI::PlatformType::kOffscreen);
+        editor->openPresetBar(editor->getFrame());
+        store.editor = editor;
+    }
+    ~PresetBarEditor() override
+    {
+        store.editor = nullptr;
+        editor->closePresetBar();
+        editor->close();
+        editor->release();
+        store.terminate();
+    }
+
+    // A click that sends value on control, as the control itself does.
+    void press(VSTGUI::CControl* control, float value)
+    {
+        control->setValue(value);
+        editor->valueChanged(control);
+    }
+    std::string entry(int32 preset) const { return editor->presetMenu->getEntry(preset); }
+
+    TemporaryFolder folder;
+    BarStore store;
+    BarEditor* editor;
+    FakeDialogs* dialogs;
+};
+
+TEST_F(PresetBarEditor, MenuShowsTheBankWithTheCurrentPresetChecked)
+{
+    char name[Edition::kPresetNameBytes + 1];
+    store.getPresetName(name, 5);
+    EXPECT_EQ(editor->presetMenu->getNbEntries(), Edition::kPresetCount);
+    EXPECT_EQ(entry(5), name);
+    EXPECT_EQ(editor->presetMenu->getCurrentIndex(), store.getPresetNo());
+}
+
+TEST_F(PresetBarEditor, RockerStepsAndStopsAtBothEnds)
+{
+    struct Case {
+        int32 from;
+        float value;
+        int32 to;
+    };
+    for (const Case& step : {Case{23, 1.f, 23}, Case{0, 0.f, 0}, Case{5, 1.f, 6}, Case{5, 0.f, 4}}) {
+        store.setPresetNo(step.from);
+        store.switches.clear();
+        store.notices.clear();
+        press(editor->rocker, step.value);
+        EXPECT_EQ(store.switches, std::vector<int32>{step.to}) << step.from;
+        EXPECT_EQ(editor->presetMenu->getCurrentIndex(), step.to);
+        EXPECT_EQ(store.notices, std::vector<ParamID>{1001});
+    }
+}
+
+TEST_F(PresetBarEditor, ChoosingTheCurrentMenuEntryAppliesItAgain)
+{
+    store.setPresetNo(7);
+    store.switches.clear();
+    press(editor->presetMenu, 7.f);
+    EXPECT_EQ(store.switches, std::vector<int32>{7});
+    EXPECT_EQ(store.notices.back(), 1012u);
+}
+
+TEST_F(PresetBarEditor, LoadBankAsksForBankFilesAndRightClickReversesTheOrder)
+{
+    store.setPresetName("Renamed");
+    ASSERT_TRUE(store.saveBank((folder / "bank.vkb").c_str()));
+    store.setPresetName("Other");
+
+    press(editor->loadBankButton, 0.5f);
+    ASSERT_EQ(dialogs->requests.size(), 1u);
+    EXPECT_EQ(dialogs->requests[0].title, "Load bank (endian-reversed)");
+    EXPECT_EQ(dialogs->requests[0].extension, "vkb");
+
+    dialogs->answer = folder / "bank.vkb";
+    press(editor->loadBankButton, 1.f);
+    EXPECT_EQ(dialogs->requests[1].title, "Load bank");
+    EXPECT_EQ(entry(store.getPresetNo()), "Renamed");
+    EXPECT_EQ(store.notices.back(), 1002u);
+}
+
+TEST_F(PresetBarEditor, SavedPresetFilesEndInTheirExtensionAndOverlongPathsAreRefused)
+{
+    struct Case {
+        std::string chosen;
+        std::string written;
+    };
+    for (const Case& save : {Case{"plain", "plain.vek"}, Case{"kept.vek", "kept.vek"}}) {
+        dialogs->answer = folder / save.chosen;
+        press(editor->savePresetButton, 1.f);
+        EXPECT_TRUE(std::filesystem::exists(folder / save.written)) << save.chosen;
+    }
+    EXPECT_EQ(dialogs->requests.back().title, "Save preset");
+    EXPECT_FALSE(std::filesystem::exists(folder / "plain"));
+
+    dialogs->answer = folder / std::string(1100, 'x');
+    press(editor->savePresetButton, 1.f);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 2) << "only the two saved files";
+}
+
+TEST_F(PresetBarEditor, CancelledDialogChangesNothing)
+{
+    press(editor->loadBankButton, 1.f);
+    press(editor->savePresetButton, 1.f);
+    EXPECT_EQ(dialogs->requests.size(), 2u);
+    EXPECT_TRUE(store.switches.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path));
+}
+
+TEST_F(PresetBarEditor, DefaultPresetIsStoredByDoubleClickAndRemovedWithCommand)
+{
+    press(editor->defaultPresetButton, 1.f);
+    EXPECT_TRUE(store.loadDefaultPreset());
+    press(editor->defaultPresetButton, 0.5f);
+    EXPECT_FALSE(store.loadDefaultPreset());
+    EXPECT_EQ(store.notices, (std::vector<ParamID>{1014, 1014}));
+}
+
+TEST_F(PresetBarEditor, RecallFromSlotAShowsTheRecalledName)
+{
+    store.setPresetName("Alpha");
+    press(editor->storeAButton, 1.f);
+    store.setPresetName("Beta");
+    press(editor->recallAButton, 1.f);
+    EXPECT_EQ(entry(store.getPresetNo()), "Alpha");
+    EXPECT_EQ(store.notices, std::vector<ParamID>{1017});
+}
+
+TEST_F(PresetBarEditor, ManualOpensFromTheHomeFolderOrShowsTheAlert)
+{
+    press(editor->manualButton, 1.f);
+    ASSERT_EQ(dialogs->opened.size(), 1u);
+    EXPECT_EQ(dialogs->opened[0], std::string(std::getenv("HOME")) + "/" + VEKPresetSystemEditor3::kManualPath);
+    EXPECT_TRUE(dialogs->alerts.empty());
+
+    dialogs->opens = false;
+    press(editor->manualButton, 1.f);
+    EXPECT_EQ(dialogs->alerts, std::vector<std::string>{std::string("Could not open manual file:\n~/\"") +
+                                                        VEKPresetSystemEditor3::kManualPath + "\""});
+    EXPECT_EQ(editor->manualButton->getValue(), 0.f);
+    EXPECT_TRUE(store.notices.empty());
+}
+
+TEST_F(PresetBarEditor, SizeLimitsHoldRequestsAndRefuseMaxBelowMin)
+{
+    EXPECT_FALSE(editor->setEditorSizeConstrains(VSTGUI::CPoint(400, 500), VSTGUI::CPoint(300, 500)));
+    ASSERT_TRUE(editor->setEditorSizeConstrains(VSTGUI::CPoint(394, 505), VSTGUI::CPoint(894, 505)));
+    struct Case {
+        int32 width, height, heldWidth, heldHeight;
+    };
+    for (const Case& size : {Case{100, 100, 394, 505}, Case{1000, 600, 894, 505}, Case{644, 505, 644, 505}}) {
+        ViewRect rect(10, 20, 10 + size.width, 20 + size.height);
+        EXPECT_EQ(editor->checkSizeConstraint(&rect), kResultOk);
+        EXPECT_EQ(rect.getWidth(), size.heldWidth);
+        EXPECT_EQ(rect.getHeight(), size.heldHeight);
+    }
+    EXPECT_FALSE(editor->requestResize(VSTGUI::CPoint(1000, 505)));
+}
+
+} // namespace
