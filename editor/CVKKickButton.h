@@ -16,6 +16,8 @@ public:
     VSTGUI::CMouseEventResult onMouseUp(VSTGUI::CPoint& where, const VSTGUI::CButtonState& buttons) override;
 
     bool isPressed() const { return pressed; }
+    // Draws the button released, for when its mouse-up may never come.
+    void clearPressed() { pressed = false; }
 
 protected:
     bool doubleClickOnly;

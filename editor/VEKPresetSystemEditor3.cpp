@@ -382,7 +382,7 @@ void VEKPresetSystemEditor3::openManual()
     }
     // The click's release may have been lost while the opener or the alert ran.
     if (manualButton) {
-        manualButton->setValue(0.f);
+        manualButton->clearPressed();
         manualButton->setDirty(true);
     }
 }

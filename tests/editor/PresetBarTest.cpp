@@ -231,10 +231,11 @@ TEST_F(PresetBarEditor, ManualOpensFromTheHomeFolderOrShowsTheAlert)
     EXPECT_TRUE(dialogs->alerts.empty());
 
     dialogs->opens = false;
-    press(editor->manualButton, 1.f);
+    VSTGUI::CPoint where(380, 490);
+    editor->manualButton->onMouseDown(where, VSTGUI::CButtonState(VSTGUI::kLButton));
     EXPECT_EQ(dialogs->alerts, std::vector<std::string>{std::string("Could not open manual file:\n~/\"") +
                                                         VEKPresetSystemEditor3::kManualPath + "\""});
-    EXPECT_EQ(editor->manualButton->getValue(), 0.f);
+    EXPECT_FALSE(editor->manualButton->isPressed()) << "drawn released without its mouse-up";
     EXPECT_TRUE(store.notices.empty());
 }
 
