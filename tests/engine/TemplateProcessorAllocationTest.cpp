@@ -1,36 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "ProcessorHarness.h"
 #include "editions/Edition.h"
 #include "engine/TemplateProcessor.h"
-
-// Every allocation of this test program passes through here; the ones made
-// on a thread that has armed the counter are counted.
-namespace {
-thread_local bool countAllocations = false;
-thread_local long allocations = 0;
-
-void* allocate(std::size_t size)
-{
-    if (countAllocations)
-        ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -54,6 +30,17 @@ void audioThreadBlock(TemplateProcessor& p, HostBuffers<T>& buffers, int n, floa
     harness::process(p, buffers.in, buffers.out, n);
 }
 
+TEST(TemplateProcessorAllocation, TheCounterSeesAnAllocation)
+{
+    AllocationCounter::arm();
+    const long before = AllocationCounter::count();
+    auto held = std::make_unique<std::vector<int>>(100);
+    const long after = AllocationCounter::count();
+    AllocationCounter::disarm();
+    EXPECT_EQ(2, after - before);
+    EXPECT_EQ(100u, held->size());
+}
+
 TEST(TemplateProcessorAllocation, ParametersAndProcessingNeverAllocate)
 {
     auto p = std::make_unique<TemplateProcessor>();
@@ -63,17 +50,17 @@ TEST(TemplateProcessorAllocation, ParametersAndProcessingNeverAllocate)
         p->resumeVEK(rate);
         for (bool stereo : {true, false}) {
             p->stereoIn = p->stereoOut = stereo;
-            countAllocations = true;
+            AllocationCounter::arm();
             int block = 0;
             for (int n : {1, 16, 17, 512, 1000}) {
                 const float value = (block++ % 5) * 0.25f;
                 audioThreadBlock(*p, single, n, value);
                 audioThreadBlock(*p, wide, n, 1.0f - value);
             }
-            countAllocations = false;
+            AllocationCounter::disarm();
         }
     }
-    EXPECT_EQ(0, allocations);
+    EXPECT_EQ(0, AllocationCounter::count());
 }
 
 } // namespace

@@ -1,36 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "editions/Edition.h"
 #include "platform/vst3/ParameterChanges.h"
 #include "shell/TemplateEffect3.h"
-
-// Every allocation of this test program passes through here; the ones made
-// on a thread that has armed the counter are counted.
-namespace {
-thread_local bool countAllocations = false;
-thread_local long allocations = 0;
-
-void* allocate(std::size_t size)
-{
-    if (countAllocations)
-        ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -68,7 +44,7 @@ TEST(TemplateEffect3Allocation, ProcessWithChangesAudioAndLatencyNeverAllocates)
     data.inputParameterChanges = &input;
     data.outputParameterChanges = &output;
 
-    countAllocations = true;
+    AllocationCounter::arm();
     for (int block = 0; block < 20; ++block) {
         input.clear();
         output.clear();
@@ -77,8 +53,8 @@ TEST(TemplateEffect3Allocation, ProcessWithChangesAudioAndLatencyNeverAllocates)
             input.addParameterData(static_cast<ParamID>(id), index)->addPoint(0, 0.05 * block, index);
         effect->process(data);
     }
-    countAllocations = false;
-    EXPECT_EQ(allocations, 0);
+    AllocationCounter::disarm();
+    EXPECT_EQ(AllocationCounter::count(), 0);
     effect->terminate();
 }
 
