@@ -42,8 +42,9 @@ public:
     // and clears it.
     std::atomic<bool> outParamChanged{false};
     int32_t processMode = -1;
-    bool stereoIn = true;
-    bool stereoOut = true;
+    // The speaker arrangement, set on the dispatcher's thread.
+    std::atomic<bool> stereoIn{true};
+    std::atomic<bool> stereoOut{true};
 
     StripProcessorK84 primaryL, primaryR;
     StripProcessorTX9 preampL, preampR;
@@ -89,9 +90,11 @@ private:
     void forEachEqualiser(ParameterRoute::Channels channels, ParameterRoute::Section section, Setter set);
 
     template <typename T>
-    void processAudio(T** in, T** out, int n);
+    void process(T** in, T** out, int n);
     template <typename T>
-    void processAudioMono(T** in, T** out, int n);
+    void processAudio(T** in, T** out, int n, bool monoInput);
+    template <typename T>
+    void processAudioMono(T** in, T** out, int n, bool bothOutputs);
     void processFrameStereo(double* ch1, double* ch2, int c);
     void processFrameMono(double* ch1, int c);
 

@@ -27,18 +27,24 @@ SignSchedule takeChannelPolarity(StripProcessorTX9& strip, const T* x, int n)
 
 void TemplateProcessor::processReplacingVEK(float** in, float** out, int n)
 {
-    if (ProcessorEdition::runsStereoPath(stereoIn, stereoOut))
-        processAudio(in, out, n);
-    else
-        processAudioMono(in, out, n);
+    process(in, out, n);
 }
 
 void TemplateProcessor::processDoubleReplacingVEK(double** in, double** out, int n)
 {
-    if (ProcessorEdition::runsStereoPath(stereoIn, stereoOut))
-        processAudio(in, out, n);
+    process(in, out, n);
+}
+
+template <typename T>
+void TemplateProcessor::process(T** in, T** out, int n)
+{
+    // The arrangement is read once, so that it holds for the whole block.
+    const bool twoIn = stereoIn.load(std::memory_order_relaxed);
+    const bool twoOut = stereoOut.load(std::memory_order_relaxed);
+    if (ProcessorEdition::runsStereoPath(twoIn, twoOut))
+        processAudio(in, out, n, !twoIn);
     else
-        processAudioMono(in, out, n);
+        processAudioMono(in, out, n, twoOut);
 }
 
 // Long blocks without mid/side take their polarity work at the host rate,
@@ -54,10 +60,10 @@ bool TemplateProcessor::linkedFlipPending() const
 }
 
 template <typename T>
-void TemplateProcessor::processAudio(T** in, T** out, int n)
+void TemplateProcessor::processAudio(T** in, T** out, int n, bool monoInput)
 {
     const T* in1 = in[0];
-    const T* in2 = stereoIn ? in[1] : in[0];
+    const T* in2 = monoInput ? in[0] : in[1];
     hostSigns1 = hostSigns2 = SignSchedule{};
     hostRatePolarity = hostRatePolarityFor(n) ? 1 : 0;
     if (n <= 0)
@@ -81,7 +87,7 @@ void TemplateProcessor::processAudio(T** in, T** out, int n)
 }
 
 template <typename T>
-void TemplateProcessor::processAudioMono(T** in, T** out, int n)
+void TemplateProcessor::processAudioMono(T** in, T** out, int n, bool bothOutputs)
 {
     const T* in1 = in[0];
     hostSigns1 = hostSigns2 = SignSchedule{};
@@ -106,7 +112,7 @@ void TemplateProcessor::processAudioMono(T** in, T** out, int n)
             processFrameMono(blockL, c);
         }
         downsample<false>(c);
-        writeMonoOutput(out[0] + offset, stereoOut ? out[1] + offset : nullptr, m);
+        writeMonoOutput(out[0] + offset, bothOutputs ? out[1] + offset : nullptr, m);
     }
 }
 
