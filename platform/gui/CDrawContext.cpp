@@ -15,7 +15,7 @@ CDrawContext::~CDrawContext()
     cairo_destroy(cr);
 }
 
-void CDrawContext::setFont(const CFontRef newFont, const CCoord& size, const int32_t& style)
+void CDrawContext::setFont(const CFontDesc* newFont, const CCoord& size, const int32_t& style)
 {
     if (!newFont)
         return;

@@ -41,7 +41,7 @@ public:
     virtual void setLineWidth(CCoord width) { lineWidth = width; }
     CCoord getLineWidth() const { return lineWidth; }
     // A size of 0 or a style of -1 keeps the font's own.
-    virtual void setFont(const CFontRef font, const CCoord& size = 0, const int32_t& style = -1);
+    virtual void setFont(const CFontDesc* font, const CCoord& size = 0, const int32_t& style = -1);
     const CFontDesc& getFont() const { return font; }
 
     virtual void drawRect(const CRect& rect, const CDrawStyle drawStyle = kDrawStroked);

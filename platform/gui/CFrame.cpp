@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/gui/CDrawContext.h"
+#include "platform/gui/ITextFieldListener.h"
 #include "platform/gui/OffscreenFrame.h"
 #include "platform/gui/RunLoop.h"
 #include "platform/gui/SharedPointer.h"
@@ -46,6 +47,7 @@ void CFrame::closePlatformFrame()
 {
     if (!platformFrame)
         return;
+    closeTextField();
     RunLoop::instance().removeFrame(this);
     platformFrame.reset();
     cairo_surface_destroy(backBuffer);
@@ -162,6 +164,46 @@ void CFrame::onViewRemoved(CView* view)
 {
     if (view->contains(focusView))
         focusView = nullptr;
+    if (textField && view->contains(textFieldOwner))
+        closeTextField();
+}
+
+bool CFrame::openTextField(const CRect& rect, const std::string& text, const TextFieldStyle& style, CView* owner,
+                           ITextFieldListener* listener)
+{
+    if (textField || !platformFrame)
+        return false;
+    auto field = std::make_shared<TextField>(rect, text, style);
+    if (!platformFrame->openTextField(field))
+        return false;
+    textField = std::move(field);
+    textFieldOwner = owner;
+    textFieldListener = listener;
+    return true;
+}
+
+void CFrame::closeTextField()
+{
+    if (!textField)
+        return;
+    textField.reset();
+    textFieldOwner = nullptr;
+    textFieldListener = nullptr;
+    if (platformFrame)
+        platformFrame->closeTextField();
+}
+
+// The field's windows are gone before the listener runs, so that whatever
+// it opens gets the keyboard and the mouse.
+void CFrame::endTextField(TextField::Outcome outcome)
+{
+    if (outcome == TextField::kEditing || !textField)
+        return;
+    const std::string text = textField->getText();
+    ITextFieldListener* listener = textFieldListener;
+    closeTextField();
+    if (listener)
+        listener->textFieldEnded(text, outcome == TextField::kConfirmed);
 }
 
 int32_t CFrame::onKeyDown(VstKeyCode& keyCode)
@@ -217,27 +259,43 @@ void CFrame::platformInvalidRect(const CRect& rect)
     invalidRect(rect);
 }
 
+// While a text field is open, the views get no input: the field takes the
+// keys and the mouse, and the wheel does nothing.
 CMouseEventResult CFrame::platformOnMouseDown(CPoint& where, const CButtonState& buttons)
 {
     SharedPointer<CFrame> guard(this);
+    if (std::shared_ptr<TextField> field = textField) {
+        endTextField(field->onMouseDown(where, buttons));
+        return kMouseEventHandled;
+    }
     return onMouseDown(where, buttons);
 }
 
 CMouseEventResult CFrame::platformOnMouseMoved(CPoint& where, const CButtonState& buttons)
 {
     SharedPointer<CFrame> guard(this);
+    if (textField) {
+        textField->onMouseMoved(where, buttons);
+        return kMouseEventHandled;
+    }
     return onMouseMoved(where, buttons);
 }
 
 CMouseEventResult CFrame::platformOnMouseUp(CPoint& where, const CButtonState& buttons)
 {
     SharedPointer<CFrame> guard(this);
+    if (textField) {
+        textField->onMouseUp();
+        return kMouseEventHandled;
+    }
     return onMouseUp(where, buttons);
 }
 
 CMouseEventResult CFrame::platformOnMouseExited(CPoint& where, const CButtonState& buttons)
 {
     SharedPointer<CFrame> guard(this);
+    if (textField)
+        return kMouseEventHandled;
     return onMouseExited(where, buttons);
 }
 
@@ -245,19 +303,33 @@ bool CFrame::platformOnMouseWheel(const CPoint& where, const CMouseWheelAxis& ax
                                   const CButtonState& buttons)
 {
     SharedPointer<CFrame> guard(this);
+    if (textField)
+        return true;
     return onWheel(where, axis, distance, buttons);
 }
 
 int32_t CFrame::platformOnKeyDown(VstKeyCode& key)
 {
     SharedPointer<CFrame> guard(this);
+    if (std::shared_ptr<TextField> field = textField) {
+        endTextField(field->onKeyDown(key));
+        return 1;
+    }
     return onKeyDown(key);
 }
 
 int32_t CFrame::platformOnKeyUp(VstKeyCode& key)
 {
     SharedPointer<CFrame> guard(this);
+    if (textField)
+        return 1;
     return onKeyUp(key);
+}
+
+void CFrame::platformOnTextFieldFocusLost()
+{
+    SharedPointer<CFrame> guard(this);
+    endTextField(TextField::kConfirmed);
 }
 
 } // namespace VSTGUI

@@ -3,14 +3,17 @@
 #include <cairo.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/gui/CViewContainer.h"
 #include "platform/gui/IPlatformFrameCallback.h"
 #include "platform/gui/PlatformType.h"
+#include "platform/gui/TextField.h"
 
 namespace VSTGUI {
 
 class IPlatformFrame;
+class ITextFieldListener;
 class VSTGUIEditorInterface;
 
 // The root view of an editor. Opened on a platform window, it draws its views
@@ -50,6 +53,18 @@ public:
     // Called by a container before it lets view go.
     void onViewRemoved(CView* view);
 
+    // Opens a native text field over rect (frame coordinates) with the whole
+    // text selected. While it is open it takes all keyboard and mouse input
+    // of the frame and its window; when the edit ends the field closes, and
+    // then the listener hears how. Removing owner, the view being edited,
+    // closes the field without a word. False when the platform has no window
+    // for it or a field is already open.
+    bool openTextField(const CRect& rect, const std::string& text, const TextFieldStyle& style, CView* owner,
+                       ITextFieldListener* listener);
+    TextField* getTextField() const { return textField.get(); }
+    // Closes the open field; its listener hears nothing.
+    void closeTextField();
+
     CMouseEventResult onMouseDown(CPoint& where, const CButtonState& buttons) override;
     CMouseEventResult onMouseUp(CPoint& where, const CButtonState& buttons) override;
     CMouseEventResult onMouseMoved(CPoint& where, const CButtonState& buttons) override;
@@ -72,11 +87,13 @@ public:
                               const CButtonState& buttons) override;
     int32_t platformOnKeyDown(VstKeyCode& key) override;
     int32_t platformOnKeyUp(VstKeyCode& key) override;
+    void platformOnTextFieldFocusLost() override;
 
 private:
     void createBackBuffer();
     void invalidateDirtyViews(CViewContainer* container);
     void closePlatformFrame();
+    void endTextField(TextField::Outcome outcome);
 
     VSTGUIEditorInterface* editor;
     std::shared_ptr<IPlatformFrame> platformFrame;
@@ -84,6 +101,9 @@ private:
     CRect invalidArea;
     CPoint lastMouseLocation;
     CView* focusView = nullptr;
+    std::shared_ptr<TextField> textField;
+    CView* textFieldOwner = nullptr;
+    ITextFieldListener* textFieldListener = nullptr;
 };
 
 } // namespace VSTGUI

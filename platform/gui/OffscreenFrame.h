@@ -12,6 +12,9 @@ public:
     void present(cairo_surface_t*, const CRect&) override {}
     void setSize(const CRect&) override {}
     bool getCurrentMousePosition(CPoint&) const override { return false; }
+    // The field lives in the frame alone; its input comes through the frame.
+    bool openTextField(const std::shared_ptr<TextField>&) override { return true; }
+    void closeTextField() override {}
 };
 
 } // namespace VSTGUI

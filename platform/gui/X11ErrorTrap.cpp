@@ -4,41 +4,43 @@ namespace VSTGUI {
 
 namespace {
 
-Display* trappedDisplay = nullptr;
+X11ErrorTrap* innermost = nullptr;
+// The handler in place before the outermost trap.
 XErrorHandler outerHandler = nullptr;
-bool trappedError = false;
 
 } // namespace
 
-X11ErrorTrap::X11ErrorTrap(Display* display) : display(display)
+X11ErrorTrap::X11ErrorTrap(Display* display) : display(display), enclosing(innermost)
 {
     XSync(display, False);
-    previous = XSetErrorHandler(&X11ErrorTrap::onError);
-    trappedDisplay = display;
-    outerHandler = previous;
-    trappedError = false;
+    if (!enclosing)
+        outerHandler = XSetErrorHandler(&X11ErrorTrap::onError);
+    innermost = this;
 }
 
 X11ErrorTrap::~X11ErrorTrap()
 {
     XSync(display, False);
-    XSetErrorHandler(previous);
-    trappedDisplay = nullptr;
+    innermost = enclosing;
+    if (!enclosing)
+        XSetErrorHandler(outerHandler);
 }
 
 bool X11ErrorTrap::hasFailed()
 {
     XSync(display, False);
-    return trappedError;
+    return failed;
 }
 
 int X11ErrorTrap::onError(Display* display, XErrorEvent* event)
 {
+    for (X11ErrorTrap* trap = innermost; trap; trap = trap->enclosing)
+        if (trap->display == display) {
+            trap->failed = true;
+            return 0;
+        }
     // Errors of other connections belong to whoever made them.
-    if (display != trappedDisplay)
-        return outerHandler ? outerHandler(display, event) : 0;
-    trappedError = true;
-    return 0;
+    return outerHandler ? outerHandler(display, event) : 0;
 }
 
 } // namespace VSTGUI

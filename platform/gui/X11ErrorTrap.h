@@ -6,7 +6,8 @@ namespace VSTGUI {
 
 // X errors are reported through one handler per process, which the host may
 // own, and whose default ends the process. While a trap lives, the errors of
-// the requests made on its display are caught and only recorded.
+// the requests made on its display are caught and only recorded. Traps nest:
+// the innermost one on the display records an error.
 class X11ErrorTrap {
 public:
     explicit X11ErrorTrap(Display* display);
@@ -21,7 +22,8 @@ private:
     static int onError(Display* display, XErrorEvent* event);
 
     Display* display;
-    XErrorHandler previous;
+    X11ErrorTrap* enclosing;
+    bool failed = false;
 };
 
 } // namespace VSTGUI

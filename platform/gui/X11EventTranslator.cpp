@@ -107,10 +107,13 @@ VstKeyCode X11EventTranslator::keyCode(unsigned long keysym, unsigned int state,
     VstKeyCode key;
     key.virt = virtualKey(keysym);
     // Keys with a virtual code carry no character. Latin-1 keysyms are their
-    // own characters, also with Ctrl held, where the text is a control code.
+    // own characters, also with Ctrl held, where the text is a control code;
+    // the keysyms from 0x1000100 on are 0x1000000 plus a Unicode character.
     if (key.virt == 0) {
         if (keysym >= 0x20 && keysym <= 0xff)
             key.character = static_cast<int32_t>(keysym);
+        else if (keysym >= 0x1000100 && keysym <= 0x110ffff)
+            key.character = static_cast<int32_t>(keysym - 0x1000000);
         else if (text && static_cast<unsigned char>(text[0]) >= 0x20 && text[1] == 0)
             key.character = static_cast<unsigned char>(text[0]);
     }

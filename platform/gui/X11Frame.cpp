@@ -62,6 +62,9 @@ X11Frame::X11Frame(IPlatformFrameCallback* callback, Display* display, Window wi
 
 X11Frame::~X11Frame()
 {
+    textFieldWindow.reset();
+    if (lastBackBuffer)
+        cairo_surface_destroy(lastBackBuffer);
     cairo_surface_destroy(surface);
     if (!destroyed) {
         X11ErrorTrap trap(display);
@@ -73,15 +76,48 @@ X11Frame::~X11Frame()
 void X11Frame::processEvents()
 {
     X11ErrorTrap trap(display);
+    bool handled = false;
     while (XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.xany.window == window)
-            handle(event);
+        if (event.xany.window == window) {
+            handle(event, CPoint(0, 0));
+            handled = true;
+        } else if (textFieldWindow && event.xany.window == textFieldWindow->getWindow()) {
+            handleTextFieldEvent(event);
+            handled = true;
+        }
+    }
+    if (handled && textFieldWindow)
+        textFieldWindow->paint(lastBackBuffer);
+}
+
+void X11Frame::handleTextFieldEvent(XEvent& event)
+{
+    switch (event.type) {
+    case Expose:
+        textFieldWindow->paint(lastBackBuffer);
+        break;
+    case FocusOut:
+        // Focus moving into the window or the pointer's own notices are no loss.
+        if ((event.xfocus.mode == NotifyNormal || event.xfocus.mode == NotifyWhileGrabbed)
+            && event.xfocus.detail != NotifyInferior && event.xfocus.detail != NotifyPointer)
+            callback->platformOnTextFieldFocusLost();
+        break;
+    case ButtonPress:
+    case ButtonRelease:
+        // A press on another X screen comes without a position: outside.
+        if (!event.xbutton.same_screen)
+            event.xbutton.x = event.xbutton.y = -1;
+        handle(event, textFieldWindow->getArea().getTopLeft());
+        break;
+    default:
+        handle(event, textFieldWindow->getArea().getTopLeft());
+        break;
     }
 }
 
-void X11Frame::handle(XEvent& event)
+void X11Frame::handle(XEvent& event, const CPoint& origin)
 {
     switch (event.type) {
     case DestroyNotify:
@@ -93,13 +129,13 @@ void X11Frame::handle(XEvent& event)
         break;
     }
     case ButtonPress:
-        handleButtonPress(event.xbutton);
+        handleButtonPress(event.xbutton, origin);
         break;
     case ButtonRelease:
-        handleButtonRelease(event.xbutton);
+        handleButtonRelease(event.xbutton, origin);
         break;
     case MotionNotify: {
-        CPoint where = CPoint(event.xmotion.x, event.xmotion.y);
+        CPoint where = CPoint(origin.x + event.xmotion.x, origin.y + event.xmotion.y);
         callback->platformOnMouseMoved(where, X11EventTranslator::buttonsFromState(event.xmotion.state));
         break;
     }
@@ -124,9 +160,9 @@ void X11Frame::handle(XEvent& event)
     }
 }
 
-void X11Frame::handleButtonPress(const XButtonEvent& event)
+void X11Frame::handleButtonPress(const XButtonEvent& event, const CPoint& origin)
 {
-    CPoint where = CPoint(event.x, event.y);
+    CPoint where = CPoint(origin.x + event.x, origin.y + event.y);
     // The state holds the modifiers and the buttons held before this one.
     CButtonState modifiers(X11EventTranslator::buttonsFromState(event.state).getModifierState());
     // Buttons 4 to 7 are the wheel's steps, up, down, left and right.
@@ -145,12 +181,12 @@ void X11Frame::handleButtonPress(const XButtonEvent& event)
     callback->platformOnMouseDown(where, buttons);
 }
 
-void X11Frame::handleButtonRelease(const XButtonEvent& event)
+void X11Frame::handleButtonRelease(const XButtonEvent& event, const CPoint& origin)
 {
     const int32_t button = X11EventTranslator::buttonFromNumber(event.button);
     if (button == 0)
         return;
-    CPoint where = CPoint(event.x, event.y);
+    CPoint where = CPoint(origin.x + event.x, origin.y + event.y);
     CButtonState modifiers(X11EventTranslator::buttonsFromState(event.state).getModifierState());
     callback->platformOnMouseUp(where, CButtonState(modifiers() | button));
 }
@@ -160,6 +196,9 @@ void X11Frame::handleKey(XKeyEvent& event, bool down)
     char text[8] = {};
     KeySym keysym = 0;
     XLookupString(&event, text, sizeof(text) - 1, &keysym, nullptr);
+    // As on the kit's other platforms, a modifier key alone is no key press.
+    if (IsModifierKey(keysym))
+        return;
     VstKeyCode key = X11EventTranslator::keyCode(keysym, event.state, text);
     if (down)
         callback->platformOnKeyDown(key);
@@ -171,6 +210,11 @@ void X11Frame::present(cairo_surface_t* backBuffer, const CRect& rect)
 {
     if (destroyed)
         return;
+    if (backBuffer != lastBackBuffer) {
+        if (lastBackBuffer)
+            cairo_surface_destroy(lastBackBuffer);
+        lastBackBuffer = cairo_surface_reference(backBuffer);
+    }
     X11ErrorTrap trap(display);
     cairo_t* cr = cairo_create(surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -179,6 +223,8 @@ void X11Frame::present(cairo_surface_t* backBuffer, const CRect& rect)
     cairo_fill(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
+    if (textFieldWindow && rect.rectOverlap(textFieldWindow->getArea()))
+        textFieldWindow->paint(backBuffer);
 }
 
 void X11Frame::setSize(const CRect& size)
@@ -190,6 +236,19 @@ void X11Frame::setSize(const CRect& size)
     const int height = static_cast<int>(size.getHeight());
     XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
     cairo_xlib_surface_set_size(surface, width, height);
+}
+
+bool X11Frame::openTextField(const std::shared_ptr<TextField>& field)
+{
+    if (destroyed || textFieldWindow)
+        return false;
+    textFieldWindow = X11TextFieldWindow::open(display, window, field);
+    return textFieldWindow != nullptr;
+}
+
+void X11Frame::closeTextField()
+{
+    textFieldWindow.reset();
 }
 
 bool X11Frame::getCurrentMousePosition(CPoint& where) const

@@ -7,6 +7,7 @@
 
 #include "platform/gui/DoubleClickDetector.h"
 #include "platform/gui/IPlatformFrame.h"
+#include "platform/gui/X11TextFieldWindow.h"
 
 namespace VSTGUI {
 
@@ -24,14 +25,18 @@ public:
     void present(cairo_surface_t* backBuffer, const CRect& rect) override;
     void setSize(const CRect& size) override;
     bool getCurrentMousePosition(CPoint& where) const override;
+    bool openTextField(const std::shared_ptr<TextField>& field) override;
+    void closeTextField() override;
 
     Window getWindow() const { return window; }
 
 private:
     X11Frame(IPlatformFrameCallback* callback, Display* display, Window window, cairo_surface_t* surface);
-    void handle(XEvent& event);
-    void handleButtonPress(const XButtonEvent& event);
-    void handleButtonRelease(const XButtonEvent& event);
+    // origin: where the event's window lies in the frame.
+    void handle(XEvent& event, const CPoint& origin);
+    void handleTextFieldEvent(XEvent& event);
+    void handleButtonPress(const XButtonEvent& event, const CPoint& origin);
+    void handleButtonRelease(const XButtonEvent& event, const CPoint& origin);
     void handleKey(XKeyEvent& event, bool down);
 
     IPlatformFrameCallback* callback;
@@ -41,6 +46,9 @@ private:
     // The host destroyed its window, and this one with it.
     bool destroyed = false;
     DoubleClickDetector doubleClicks;
+    std::unique_ptr<X11TextFieldWindow> textFieldWindow;
+    // The frame's pixels as last presented, shown under the text field.
+    cairo_surface_t* lastBackBuffer = nullptr;
 };
 
 } // namespace VSTGUI

@@ -33,6 +33,7 @@ TEST(X11EventTranslator, KeysBecomeVirtualKeysOrCharacters)
         {XK_Left, ControlMask, "", 0, VKEY_LEFT, MODIFIER_CONTROL},
         {XK_Delete, Mod1Mask, "\x7f", 0, VKEY_DELETE, MODIFIER_ALTERNATE},
         {XK_c, ControlMask, "\x03", 'c', 0, MODIFIER_CONTROL},
+        {0x10020AC, 0, "", 0x20AC, 0, 0},
     };
     for (const auto& c : cases) {
         const VstKeyCode key = X11EventTranslator::keyCode(c.keysym, c.state, c.text);

@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <thread>
 #include <vector>
 
 #include "Pixels.h"
-#include "XvfbServer.h"
+#include "XvfbHost.h"
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/CDrawContext.h"
 #include "platform/gui/CFrame.h"
 #include "platform/gui/IPlatformBitmap.h"
-#include "platform/gui/RunLoop.h"
 
 using namespace VSTGUI;
 
@@ -66,49 +61,9 @@ CFrame* buildFrame(Clicks** clicks = nullptr)
     return frame;
 }
 
-class X11FrameUnderXvfb : public ::testing::Test {
+class X11FrameUnderXvfb : public XvfbHost {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.isRunning()) << "Xvfb could not be started; scripts/setup.sh installs it";
-        setenv("DISPLAY", server.getDisplay().c_str(), 1);
-        display = XOpenDisplay(nullptr);
-        ASSERT_NE(nullptr, display);
-        host = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 300, 200, 0, 0, 0);
-        XMapWindow(display, host);
-        XSync(display, False);
-    }
-    void TearDown() override
-    {
-        if (display) {
-            XDestroyWindow(display, host);
-            XCloseDisplay(display);
-        }
-    }
-
-    Window frameWindow()
-    {
-        Window root, parent, *children = nullptr;
-        unsigned int count = 0;
-        XQueryTree(display, host, &root, &parent, &children, &count);
-        const Window child = count == 1 ? children[0] : 0;
-        XFree(children);
-        return child;
-    }
-
-    // The window's pixels as 0xRRGGBB.
-    std::vector<uint32_t> screenshot(Window window)
-    {
-        std::vector<uint32_t> pixels;
-        XImage* image = XGetImage(display, window, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
-        if (!image)
-            return pixels;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
-        XDestroyImage(image);
-        return pixels;
-    }
+    Window frameWindow() { return onlyChild(host); }
 
     static std::vector<uint32_t> rendering(cairo_surface_t* surface)
     {
@@ -118,36 +73,6 @@ protected:
                 pixels.push_back(Pixels::at(surface, x, y) & 0xFFFFFF);
         return pixels;
     }
-
-    // Pumps the run loop until done() holds, for five seconds at most.
-    template <class Condition>
-    void pumpUntil(Condition done)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        do {
-            RunLoop::instance().pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        } while (!done() && std::chrono::steady_clock::now() < end);
-    }
-
-    void sendButton(Window window, int type, unsigned button, int x, int y, Time time)
-    {
-        XEvent event{};
-        event.xbutton.type = type;
-        event.xbutton.display = display;
-        event.xbutton.window = window;
-        event.xbutton.button = button;
-        event.xbutton.x = x;
-        event.xbutton.y = y;
-        event.xbutton.time = time;
-        event.xbutton.same_screen = True;
-        XSendEvent(display, window, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
-        XFlush(display);
-    }
-
-    XvfbServer server;
-    Display* display = nullptr;
-    Window host = 0;
 };
 
 } // namespace
@@ -164,9 +89,9 @@ TEST_F(X11FrameUnderXvfb, AChildFrameShowsWhatTheOffscreenFrameDraws)
     ASSERT_TRUE(frame->open(reinterpret_cast<void*>(host), PlatformType::kX11EmbedWindowID));
     const Window window = frameWindow();
     ASSERT_NE(0u, window) << "the frame is a child of the host's window";
-    pumpUntil([&] { return screenshot(window) == expected; });
+    pumpUntil([&] { return screenshot(window, kWidth, kHeight) == expected; });
 
-    const std::vector<uint32_t> shown = screenshot(window);
+    const std::vector<uint32_t> shown = screenshot(window, kWidth, kHeight);
     ASSERT_EQ(expected.size(), shown.size());
     EXPECT_EQ(0xC02020u, shown[10 * kWidth + 10]) << "the background image's top half";
     EXPECT_EQ(0x2040C0u, shown[90 * kWidth + 10]) << "the background image's bottom half";

@@ -1,0 +1,124 @@
+#include "platform/gui/X11TextFieldWindow.h"
+
+#include <cairo-xlib.h>
+
+#include <cmath>
+
+#include "platform/gui/CDrawContext.h"
+#include "platform/gui/TextField.h"
+#include "platform/gui/X11ErrorTrap.h"
+
+namespace VSTGUI {
+
+namespace {
+
+constexpr long kEventMask =
+    ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask | KeyReleaseMask
+    | FocusChangeMask;
+constexpr unsigned kPointerMask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+
+// The whole pixels the field covers.
+CRect pixelArea(const CRect& rect)
+{
+    CRect area(std::round(rect.left), std::round(rect.top), std::round(rect.right), std::round(rect.bottom));
+    if (area.getWidth() < 1)
+        area.right = area.left + 1;
+    if (area.getHeight() < 1)
+        area.bottom = area.top + 1;
+    return area;
+}
+
+} // namespace
+
+std::unique_ptr<X11TextFieldWindow> X11TextFieldWindow::open(Display* display, Window parent,
+                                                             const std::shared_ptr<TextField>& field)
+{
+    const CRect area = pixelArea(field->getRect());
+    Window window = 0;
+    XWindowAttributes windowAttributes{};
+    {
+        X11ErrorTrap trap(display);
+        XSetWindowAttributes attributes{};
+        attributes.event_mask = kEventMask;
+        attributes.background_pixmap = None;
+        window = XCreateWindow(display, parent, static_cast<int>(area.left), static_cast<int>(area.top),
+                               static_cast<unsigned>(area.getWidth()), static_cast<unsigned>(area.getHeight()), 0,
+                               CopyFromParent, InputOutput, CopyFromParent, CWEventMask | CWBackPixmap, &attributes);
+        if (trap.hasFailed())
+            return nullptr;
+        if (!XGetWindowAttributes(display, window, &windowAttributes) || trap.hasFailed()) {
+            XDestroyWindow(display, window);
+            return nullptr;
+        }
+        XMapRaised(display, window);
+    }
+    std::unique_ptr<X11TextFieldWindow> fieldWindow(new X11TextFieldWindow(display, window, area, field));
+    fieldWindow->surface = cairo_xlib_surface_create(display, window, windowAttributes.visual,
+                                                     static_cast<int>(area.getWidth()),
+                                                     static_cast<int>(area.getHeight()));
+    fieldWindow->takeInput();
+    return fieldWindow;
+}
+
+X11TextFieldWindow::X11TextFieldWindow(Display* display, Window window, const CRect& area,
+                                       const std::shared_ptr<TextField>& field)
+    : display(display), window(window), area(area), field(field)
+{
+}
+
+// Without the grab (another client holds one, or the frame is not shown)
+// the field still works: presses on the frame reach it through the frame,
+// and losing the focus confirms.
+void X11TextFieldWindow::takeInput()
+{
+    X11ErrorTrap trap(display);
+    int revert = 0;
+    XGetInputFocus(display, &previousFocus, &revert);
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    pointerGrabbed = XGrabPointer(display, window, False, kPointerMask, GrabModeAsync, GrabModeAsync, None, None,
+                                  CurrentTime)
+                     == GrabSuccess;
+}
+
+X11TextFieldWindow::~X11TextFieldWindow()
+{
+    X11ErrorTrap trap(display);
+    if (pointerGrabbed)
+        XUngrabPointer(display, CurrentTime);
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    if (focus == window && previousFocus != window)
+        XSetInputFocus(display, previousFocus, RevertToParent, CurrentTime);
+    if (surface)
+        cairo_surface_destroy(surface);
+    XDestroyWindow(display, window);
+}
+
+void X11TextFieldWindow::paint(cairo_surface_t* frameBackBuffer)
+{
+    const int width = static_cast<int>(area.getWidth());
+    const int height = static_cast<int>(area.getHeight());
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (frameBackBuffer) {
+        cairo_t* cr = cairo_create(image);
+        cairo_set_source_surface(cr, frameBackBuffer, -area.left, -area.top);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    {
+        CDrawContext context(image);
+        context.translate(-area.left, -area.top);
+        field->draw(&context);
+    }
+    X11ErrorTrap trap(display);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(image);
+}
+
+} // namespace VSTGUI

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Keys.h"
+#include "Pixels.h"
+#include "RecordingView.h"
+#include "platform/gui/CFrame.h"
+#include "platform/gui/ITextFieldListener.h"
+#include "platform/gui/TextField.h"
+
+using namespace VSTGUI;
+
+namespace {
+
+const CRect kFieldRect(10, 10, 110, 26);
+
+TextFieldStyle style()
+{
+    TextFieldStyle s;
+    s.fontSize = 11;
+    return s;
+}
+
+// Feeds keys while the field answers that it is still editing.
+TextField::Outcome type(TextField& field, const std::vector<VstKeyCode>& keys)
+{
+    TextField::Outcome outcome = TextField::kEditing;
+    for (const VstKeyCode& key : keys)
+        if ((outcome = field.onKeyDown(key)) != TextField::kEditing)
+            break;
+    return outcome;
+}
+
+} // namespace
+
+TEST(TextField, KeysEditTheLineAtTheCaretAndTheSelection)
+{
+    const VstKeyCode left = virtualKey(VKEY_LEFT), right = virtualKey(VKEY_RIGHT);
+    const VstKeyCode shiftLeft = virtualKey(VKEY_LEFT, MODIFIER_SHIFT);
+    const VstKeyCode back = virtualKey(VKEY_BACK), del = virtualKey(VKEY_DELETE);
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<VstKeyCode> keys;
+        std::string result;
+        size_t selectionStart, selectionEnd;
+    } cases[] = {
+        {"opens with all selected", "Old", {}, "Old", 0, 3},
+        {"typing replaces the selection", "Old", {characterKey('N'), characterKey('e'), characterKey('w')}, "New", 3, 3},
+        {"right drops the selection at its end", "Old", {right, back}, "Ol", 2, 2},
+        {"left drops it at its start", "Old", {left, del}, "ld", 0, 0},
+        {"shift extends from the caret", "Old", {virtualKey(VKEY_END), shiftLeft, shiftLeft, characterKey('k')}, "Ok", 2, 2},
+        {"home and end", "Old", {virtualKey(VKEY_HOME), characterKey('<'), virtualKey(VKEY_END), characterKey('>')}, "<Old>", 5, 5},
+        {"space is typed", "Old", {right, virtualKey(VKEY_SPACE), characterKey('A')}, "Old A", 5, 5},
+        {"backspace at the start and delete at the end do nothing", "ab", {left, back, right, right, del}, "ab", 2, 2},
+        {"a character beyond ASCII is one step", "T\xC3\xBC", {right, back, characterKey(0x20AC)}, "T\xE2\x82\xAC", 4, 4},
+        {"arrows step over whole characters", "\xE2\x82\xAC" "a", {right, left, shiftLeft}, "\xE2\x82\xAC" "a", 0, 3},
+        {"a key without a character types nothing", "Old", {right, characterKey(0), characterKey(0x7F), characterKey(0x85)}, "Old", 3, 3},
+    };
+    for (const auto& c : cases) {
+        TextField field(kFieldRect, c.text, style());
+        EXPECT_EQ(TextField::kEditing, type(field, c.keys)) << c.name;
+        EXPECT_EQ(c.result, field.getText()) << c.name;
+        EXPECT_EQ(c.selectionStart, field.getSelectionStart()) << c.name;
+        EXPECT_EQ(c.selectionEnd, field.getSelectionEnd()) << c.name;
+    }
+}
+
+TEST(TextField, ReturnAndCtrlCombinationsConfirmAndEscapeCancels)
+{
+    const struct {
+        VstKeyCode key;
+        TextField::Outcome outcome;
+    } cases[] = {
+        {virtualKey(VKEY_RETURN), TextField::kConfirmed},
+        {virtualKey(VKEY_ENTER), TextField::kConfirmed},
+        {virtualKey(VKEY_ESCAPE), TextField::kCancelled},
+        {characterKey('c', MODIFIER_CONTROL), TextField::kConfirmed},
+        {characterKey('v', MODIFIER_CONTROL), TextField::kConfirmed},
+        {virtualKey(VKEY_LEFT, MODIFIER_CONTROL), TextField::kConfirmed},
+        {virtualKey(VKEY_TAB), TextField::kEditing},
+    };
+    for (const auto& c : cases) {
+        TextField field(kFieldRect, "Old", style());
+        field.onKeyDown(characterKey('x'));
+        EXPECT_EQ(c.outcome, field.onKeyDown(c.key)) << int(c.key.virt) << " " << c.key.character;
+        EXPECT_EQ("x", field.getText()) << "Ctrl-C and Ctrl-V neither copy nor paste";
+    }
+}
+
+TEST(TextField, ThePointerPutsTheCaretAndDragsASelectionAndAPressOutsideConfirms)
+{
+    TextField field(kFieldRect, "abcdef", style());
+    const CPoint middle = kFieldRect.getCenter();
+    EXPECT_EQ(TextField::kEditing, field.onMouseDown(CPoint(kFieldRect.left + 1, middle.y), kLButton));
+    EXPECT_EQ(0u, field.getCaret()) << "left of the centred text";
+    EXPECT_EQ(0u, field.getSelectionEnd());
+
+    field.onMouseMoved(CPoint(kFieldRect.right - 1, middle.y), kLButton);
+    field.onMouseUp();
+    EXPECT_EQ(0u, field.getSelectionStart());
+    EXPECT_EQ(6u, field.getSelectionEnd());
+    field.onMouseMoved(CPoint(middle.x, middle.y), 0);
+    EXPECT_EQ(6u, field.getSelectionEnd()) << "moves without the button select nothing";
+
+    field.onMouseDown(middle, kLButton);
+    EXPECT_EQ(3u, field.getCaret()) << "the middle of the centred text";
+    field.onMouseUp();
+    field.onMouseDown(CPoint(kFieldRect.left + 1, middle.y), kLButton | kShift);
+    EXPECT_EQ(0u, field.getSelectionStart());
+    EXPECT_EQ(3u, field.getSelectionEnd()) << "Shift extends from the caret";
+
+    EXPECT_EQ(TextField::kEditing, field.onMouseDown(middle, kRButton));
+    EXPECT_EQ(TextField::kConfirmed, field.onMouseDown(CPoint(kFieldRect.right, middle.y), kLButton));
+    EXPECT_EQ(TextField::kConfirmed, field.onMouseDown(CPoint(middle.x, kFieldRect.top - 1), kRButton));
+}
+
+namespace {
+
+constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
+
+// The columns of the field's drawing over transparency that hold colour.
+std::vector<int> columnsWith(const TextField& field, uint32_t colour)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 40);
+    {
+        CDrawContext context(surface);
+        field.draw(&context);
+    }
+    std::vector<int> columns;
+    for (int x = 0; x < 200; ++x)
+        for (int y = 0; y < 40; ++y)
+            if (Pixels::at(surface, x, y) == colour) {
+                columns.push_back(x);
+                break;
+            }
+    cairo_surface_destroy(surface);
+    return columns;
+}
+
+} // namespace
+
+TEST(TextField, DrawsTheSelectionOrTheCaretInTheirColours)
+{
+    TextFieldStyle colours = style();
+    colours.selectionColor = CColor(0, 0, 255);
+    colours.caretColor = CColor(255, 0, 0);
+    TextField field(kFieldRect, "MMMM", colours);
+    std::vector<int> selection = columnsWith(field, kBlue);
+    ASSERT_FALSE(selection.empty());
+    EXPECT_GE(selection.front(), kFieldRect.left + 2);
+    EXPECT_LT(selection.back(), kFieldRect.right - 2);
+    EXPECT_TRUE(columnsWith(field, kRed).empty()) << "no caret beside a selection";
+
+    field.onKeyDown(virtualKey(VKEY_HOME));
+    EXPECT_TRUE(columnsWith(field, kBlue).empty());
+    const std::vector<int> caret = columnsWith(field, kRed);
+    ASSERT_EQ(1u, caret.size());
+    EXPECT_NEAR(selection.front(), caret[0], 1) << "the caret before the first letter";
+}
+
+TEST(TextField, ALineWiderThanTheFieldScrollsToKeepTheCaretInside)
+{
+    TextFieldStyle colours = style();
+    colours.caretColor = CColor(255, 0, 0);
+    TextField field(CRect(10, 10, 60, 26), "", colours);
+    for (int i = 0; i < 30; ++i)
+        field.onKeyDown(characterKey('W'));
+    std::vector<int> caret = columnsWith(field, kRed);
+    ASSERT_EQ(1u, caret.size());
+    EXPECT_GE(caret[0], 56) << "at the field's right end";
+    EXPECT_LT(caret[0], 60);
+
+    field.onKeyDown(virtualKey(VKEY_HOME));
+    caret = columnsWith(field, kRed);
+    ASSERT_EQ(1u, caret.size());
+    EXPECT_EQ(12, caret[0]) << "back at the left margin";
+}
+
+namespace {
+
+struct EndLog : ITextFieldListener {
+    void textFieldEnded(const std::string& text, bool confirmed) override
+    {
+        ends.push_back((confirmed ? "confirmed " : "cancelled ") + text);
+        if (onEnd)
+            onEnd();
+    }
+    std::vector<std::string> ends;
+    std::function<void()> onEnd;
+};
+
+// An offscreen frame with a view under the field and one beside it.
+class FrameWithTextField : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame = new CFrame(CRect(0, 0, 200, 100), nullptr);
+        ASSERT_TRUE(frame->open(nullptr, PlatformType::kOffscreen));
+        owner = new RecordingView(kFieldRect, &views, "owner");
+        frame->addView(owner);
+        frame->addView(new RecordingView(CRect(120, 10, 180, 30), &views, "beside"));
+        ASSERT_TRUE(frame->openTextField(kFieldRect, "Old", style(), owner, &listener));
+    }
+    void TearDown() override
+    {
+        if (frame)
+            frame->close();
+    }
+
+    bool key(const VstKeyCode& k)
+    {
+        VstKeyCode copy = k;
+        return frame->platformOnKeyDown(copy) == 1;
+    }
+    void press(const CPoint& at, int32_t buttons = kLButton)
+    {
+        CPoint where = at;
+        frame->platformOnMouseDown(where, buttons);
+        frame->platformOnMouseUp(where, buttons);
+    }
+
+    CFrame* frame = nullptr;
+    RecordingView* owner = nullptr;
+    std::vector<std::string> views;
+    EndLog listener;
+};
+
+} // namespace
+
+TEST_F(FrameWithTextField, TheFieldTakesTheKeysAndTellsTheListenerOnceItHasClosed)
+{
+    listener.onEnd = [&] { EXPECT_EQ(nullptr, frame->getTextField()) << "closed before the listener runs"; };
+    EXPECT_TRUE(key(characterKey('N')));
+    EXPECT_TRUE(key(virtualKey(VKEY_RETURN)));
+    EXPECT_EQ(std::vector<std::string>{"confirmed N"}, listener.ends);
+    EXPECT_FALSE(key(virtualKey(VKEY_RETURN))) << "the keys go to the views again";
+    EXPECT_EQ(1u, listener.ends.size());
+
+    ASSERT_TRUE(frame->openTextField(kFieldRect, "Old", style(), owner, &listener));
+    key(characterKey('N'));
+    key(virtualKey(VKEY_ESCAPE));
+    EXPECT_EQ("cancelled N", listener.ends.back()) << "the field's text; keeping the old one is up to the listener";
+}
+
+TEST_F(FrameWithTextField, WhileOpenTheViewsGetNoMouseAndAPressOutsideOnlyConfirms)
+{
+    press(kFieldRect.getCenter());
+    CPoint at(150, 20);
+    frame->platformOnMouseMoved(at, 0);
+    frame->platformOnMouseWheel(at, kMouseWheelAxisY, 1.f, 0);
+    EXPECT_TRUE(listener.ends.empty());
+    EXPECT_TRUE(views.empty());
+
+    press(CPoint(150, 20));
+    EXPECT_EQ(std::vector<std::string>{"confirmed Old"}, listener.ends);
+    EXPECT_TRUE(views.empty()) << "the press that confirms reaches no view";
+    press(CPoint(150, 20));
+    EXPECT_EQ((std::vector<std::string>{"beside down 150,20", "beside up 150,20"}), views);
+}
+
+TEST_F(FrameWithTextField, LosingTheFocusConfirms)
+{
+    frame->platformOnTextFieldFocusLost();
+    EXPECT_EQ(std::vector<std::string>{"confirmed Old"}, listener.ends);
+    frame->platformOnTextFieldFocusLost();
+    EXPECT_EQ(1u, listener.ends.size());
+}
+
+TEST_F(FrameWithTextField, OnlyOneFieldOpensAtATime)
+{
+    EndLog other;
+    EXPECT_FALSE(frame->openTextField(CRect(120, 10, 180, 30), "Other", style(), nullptr, &other));
+    EXPECT_EQ("Old", frame->getTextField()->getText());
+
+    CFrame* closed = new CFrame(CRect(0, 0, 50, 50), nullptr);
+    EXPECT_FALSE(closed->openTextField(kFieldRect, "x", style(), nullptr, &other)) << "a frame without a window";
+    closed->forget();
+}
+
+TEST_F(FrameWithTextField, RemovingTheEditedViewOrClosingTheFrameEndsTheFieldSilently)
+{
+    frame->removeView(owner);
+    EXPECT_EQ(nullptr, frame->getTextField());
+
+    ASSERT_TRUE(frame->openTextField(kFieldRect, "Old", style(), nullptr, &listener));
+    frame->close();
+    frame = nullptr;
+    EXPECT_TRUE(listener.ends.empty());
+}
+
+TEST_F(FrameWithTextField, AListenerMayCloseTheFrameWhileItHearsTheEnd)
+{
+    listener.onEnd = [&] {
+        frame->close();
+        frame = nullptr;
+    };
+    EXPECT_TRUE(key(virtualKey(VKEY_RETURN)));
+    EXPECT_EQ(1u, listener.ends.size());
+}
