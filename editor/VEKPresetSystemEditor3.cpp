@@ -8,8 +8,10 @@
 #include "editions/Edition.h"
 #include "editor/CSaveLoadButton.h"
 #include "editor/CVEKBitmap.h"
+#include "editor/CVEKTextEdit.h"
 #include "editor/CVKKickButton.h"
 #include "editor/CVKRockerSwitch.h"
+#include "platform/gui/CFontDesc.h"
 #include "platform/gui/CFrame.h"
 #include "platform/gui/COptionMenu.h"
 #include "platform/gui/CRockerSwitch.h"
@@ -46,6 +48,17 @@ Control* added(CViewContainer* container, Control* control)
 {
     container->addView(control);
     return control;
+}
+
+// The name field's value for a preset, and the preset a value stands for.
+float fieldValue(int32 preset)
+{
+    return static_cast<float>(preset + 1) / Edition::kPresetCount;
+}
+
+int32 presetOfFieldValue(float value)
+{
+    return static_cast<int32>(value * static_cast<float>(kLastPreset));
 }
 
 // A record's name: its name bytes ended by a NUL.
@@ -149,6 +162,22 @@ void VEKPresetSystemEditor3::openPresetBar(CViewContainer* container)
     if (!container || !presets)
         return;
     int32 current = presets->getPresetNo();
+    char name[Edition::kPresetNameBytes + 1] = {};
+    presets->getPresetName(name);
+
+    const CCoord halfHeight = kNormalFontSmall->getSize() / 2 + 2;
+    const CCoord centre = 495 + kBarShift;
+    nameField = new CVEKTextEdit(CRect(139, centre - halfHeight, 255, centre + halfHeight), this, 1000, name,
+                                 container->getBackground(), 0, false);
+    nameField->setBackOffset(nameField->getViewSize().getTopLeft());
+    nameField->setBackColor(CColor(209, 227, 238, 255));
+    nameField->setFont(kNormalFontSmall);
+    nameField->setFontColor(barFontColor);
+    nameField->setFrameColor(barFontColor);
+    nameField->setHoriAlign(kCenterText);
+    nameField->setWheelSteps(Edition::kPresetCount);
+    showInNameField(fieldValue(current), name);
+    container->addView(nameField);
 
     presetMenu = new COptionMenu(barRect(258, 488, 270, 500), this, 1012, container->getBackground(), nullptr, 0);
     presetMenu->setBackOffset(CPoint(258, 488 + kBarShift));
@@ -199,6 +228,7 @@ void VEKPresetSystemEditor3::openPresetBar(CViewContainer* container)
 
 void VEKPresetSystemEditor3::closePresetBar()
 {
+    nameField = nullptr;
     presetMenu = nullptr;
     rocker = nullptr;
     loadBankButton = saveBankButton = loadPresetButton = savePresetButton = nullptr;
@@ -234,6 +264,11 @@ void VEKPresetSystemEditor3::valueChanged(CControl* control)
     float value = control->getValue();
     bool reversed = value == 0.5f;
     switch (tag) {
+    case 1000:
+        if (auto* field = dynamic_cast<CVEKTextEdit*>(control))
+            renameOrSwitch(*field);
+        sendNotice(1000, value);
+        break;
     case 1001: stepPreset(value); sendNotice(1001); break;
     case 1002: loadBank(reversed); sendNotice(1002); break;
     case 1003: saveBank(); break;
@@ -251,6 +286,27 @@ void VEKPresetSystemEditor3::valueChanged(CControl* control)
     }
 }
 
+void VEKPresetSystemEditor3::renameOrSwitch(const CVEKTextEdit& field)
+{
+    int32 preset = presetOfFieldValue(field.getValue());
+    if (preset != store()->getPresetNo()) {
+        store()->setPresetNo(preset);
+        return;
+    }
+    // The store keeps 23 characters of what it is given; longer typing is cut first.
+    char name[Edition::kPresetNameBytes + 1] = {};
+    std::strncpy(name, field.getText(), Edition::kPresetNameBytes);
+    store()->setPresetName(name);
+}
+
+void VEKPresetSystemEditor3::showInNameField(float value, const std::string& name)
+{
+    if (!nameField)
+        return;
+    nameField->setValue(value);
+    nameField->setText(name.c_str());
+}
+
 void VEKPresetSystemEditor3::stepPreset(float rockerValue)
 {
     VEKPresetSystemController3* presets = store();
@@ -260,6 +316,10 @@ void VEKPresetSystemEditor3::stepPreset(float rockerValue)
     preset = rockerValue > 0.5f ? std::min(preset + 1, kLastPreset) : std::max(preset - 1, 0);
     if (presetMenu)
         presetMenu->setCurrent(preset);
+    char name[Edition::kPresetNameBytes + 1] = {};
+    presets->getPresetName(name, preset);
+    if (nameField)
+        nameField->setText(name);
     presets->setPresetNo(preset);
 }
 
@@ -272,29 +332,34 @@ void VEKPresetSystemEditor3::choosePresetFromMenu()
     std::string title = presetMenu->getEntry(chosen);
     store()->setPresetNo(chosen);
     store()->setPresetName(title.c_str());
+    if (nameField)
+        nameField->setText(title.c_str());
 }
 
-void VEKPresetSystemEditor3::setParameter(ParamID id, ParamValue)
+void VEKPresetSystemEditor3::setParameter(ParamID id, ParamValue value)
 {
     VEKPresetSystemController3* presets = store();
     if (!presets || !presetMenu)
         return;
     int32 current = presets->getPresetNo();
     switch (id) {
-    case 1000:
+    case 1000: showPreset(current, false, static_cast<float>(value)); break;
     case 1004:
     case 1017:
-    case 1018: showPreset(current, false); break;
+    case 1018: showPreset(current, false, fieldValue(current)); break;
     case 1001:
-    case 1012: presetMenu->setCurrent(current); break;
+    case 1012:
+        presetMenu->setCurrent(current);
+        showInNameField(fieldValue(current), presetMenu->getEntry(current));
+        break;
     case 1002:
     case 1013:
-    case 1014: showPreset(current, true); break;
+    case 1014: showPreset(current, true, fieldValue(current)); break;
     default: break;
     }
 }
 
-void VEKPresetSystemEditor3::showPreset(int32 preset, bool renameAll)
+void VEKPresetSystemEditor3::showPreset(int32 preset, bool renameAll, float nameFieldValue)
 {
     const presetrecord* bank = store()->getPrograms();
     if (!bank)
@@ -302,6 +367,7 @@ void VEKPresetSystemEditor3::showPreset(int32 preset, bool renameAll)
     for (int32 i = renameAll ? 0 : preset; i <= (renameAll ? kLastPreset : preset); ++i)
         presetMenu->setEntry(i, recordName(bank[i]));
     presetMenu->setCurrent(preset);
+    showInNameField(nameFieldValue, recordName(bank[preset]));
 }
 
 void VEKPresetSystemEditor3::loadBank(bool reversed)

@@ -16,6 +16,7 @@ class CViewContainer;
 } // namespace VSTGUI
 class CVKRockerSwitch;
 class CSaveLoadButton;
+class CVEKTextEdit;
 class CVKKickButton;
 
 namespace Steinberg::Vst {
@@ -66,6 +67,7 @@ protected:
     VSTGUI::CPoint minSize;
     VSTGUI::CPoint maxSize;
 
+    CVEKTextEdit* nameField = nullptr;
     VSTGUI::COptionMenu* presetMenu = nullptr;
     CVKRockerSwitch* rocker = nullptr;
     CSaveLoadButton* loadBankButton = nullptr;
@@ -84,8 +86,10 @@ private:
     void sendNotice(ParamID tag, ParamValue value = 0.0);
     void stepPreset(float rockerValue);
     void choosePresetFromMenu();
+    void renameOrSwitch(const CVEKTextEdit& field);
+    void showInNameField(float value, const std::string& name);
     void openManual();
-    void showPreset(int32 preset, bool renameAll);
+    void showPreset(int32 preset, bool renameAll, float fieldValue);
     void chooseAndLoad(bool bank, bool reversed);
     void chooseAndSave(bool bank);
 

@@ -9,6 +9,7 @@
 #include "editor/CSaveLoadButton.h"
 #include "editor/CVKKickButton.h"
 #include "editor/CVKRockerSwitch.h"
+#include "editor/CVEKTextEdit.h"
 #include "editor/VEKPresetSystemEditor3.h"
 #include "platform/gui/CFrame.h"
 #include "platform/gui/COptionMenu.h"
@@ -79,6 +80,7 @@ public:
     using VEKPresetSystemEditor3::defaultPresetButton;
     using VEKPresetSystemEditor3::loadBankButton;
     using VEKPresetSystemEditor3::manualButton;
+    using VEKPresetSystemEditor3::nameField;
     using VEKPresetSystemEditor3::presetMenu;
     using VEKPresetSystemEditor3::recallAButton;
     using VEKPresetSystemEditor3::rocker;
@@ -129,6 +131,34 @@ TEST_F(PresetBarEditor, MenuShowsTheBankWithTheCurrentPresetChecked)
     EXPECT_EQ(editor->presetMenu->getNbEntries(), Edition::kPresetCount);
     EXPECT_EQ(entry(5), name);
     EXPECT_EQ(editor->presetMenu->getCurrentIndex(), store.getPresetNo());
+}
+
+TEST_F(PresetBarEditor, ConfirmedNameIsCutToWhatTheStoreKeeps)
+{
+    store.setPresetNo(3);
+    editor->setParameter(1001, 0.0);
+    editor->nameField->setText("abcdefghijklmnopqrstuvwxyz0123");
+    editor->valueChanged(editor->nameField);
+    EXPECT_EQ(entry(3), "abcdefghijklmnopqrstuvw");
+    EXPECT_STREQ(editor->nameField->getText(), "abcdefghijklmnopqrstuvw");
+    EXPECT_EQ(store.notices, std::vector<ParamID>{1000});
+}
+
+TEST_F(PresetBarEditor, NameFieldValueEncodesThePresetAndTheWheelSwitches)
+{
+    store.setPresetNo(5);
+    store.switches.clear();
+    press(editor->nameField, 1.f);
+    EXPECT_EQ(store.switches, std::vector<int32>{23});
+    EXPECT_EQ(editor->nameField->getValue(), 1.f);
+    EXPECT_EQ(editor->nameField->getText(), entry(23));
+
+    store.switches.clear();
+    press(editor->nameField, 1.f / 24.f);
+    EXPECT_EQ(store.switches, std::vector<int32>{0}) << "1/24 reads back as preset 0";
+    press(editor->rocker, 1.f);
+    EXPECT_EQ(editor->nameField->getValue(), 2.f / 24.f);
+    EXPECT_EQ(editor->nameField->getText(), entry(1));
 }
 
 TEST_F(PresetBarEditor, RockerStepsAndStopsAtBothEnds)
