@@ -3,7 +3,54 @@
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/CairoBitmap.h"
 
+#include <cstdint>
+#include <string>
+
 namespace VSTGUI {
+
+namespace {
+
+// The length of the UTF-8 character at s, or 0 when no whole one starts there.
+int characterLength(const unsigned char* s)
+{
+    static const uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (s[0] < 0x80)
+        return 1;
+    // The lead byte's high bits give the length, its low bits start the code.
+    const int length = (s[0] & 0xE0) == 0xC0 ? 2 : (s[0] & 0xF0) == 0xE0 ? 3 : (s[0] & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0)
+        return 0;
+    uint32_t c = s[0] & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if ((s[i] & 0xC0) != 0x80)
+            return 0;
+        c = (c << 6) | (s[i] & 0x3F);
+    }
+    if (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+// cairo refuses a text that is not UTF-8 and then draws nothing more on the
+// context: a byte that is no part of a whole character shows as U+FFFD (a
+// name cut to its bytes may end inside a character).
+std::string wholeCharacters(const char* string)
+{
+    std::string text;
+    const auto* s = reinterpret_cast<const unsigned char*>(string);
+    while (*s) {
+        if (const int length = characterLength(s)) {
+            text.append(reinterpret_cast<const char*>(s), length);
+            s += length;
+        } else {
+            text += "\xEF\xBF\xBD";
+            ++s;
+        }
+    }
+    return text;
+}
+
+} // namespace
 
 CDrawContext::CDrawContext(cairo_surface_t* surface)
     : cr(cairo_create(surface)), font(kNormalFont->getName().c_str(), kNormalFont->getSize(), kNormalFont->getStyle())
@@ -66,7 +113,7 @@ CCoord CDrawContext::getStringWidth(const char* string)
         return 0;
     selectFont(true);
     cairo_text_extents_t extents;
-    cairo_text_extents(cr, string, &extents);
+    cairo_text_extents(cr, wholeCharacters(string).c_str(), &extents);
     return extents.x_advance;
 }
 
@@ -74,9 +121,10 @@ void CDrawContext::drawString(const char* string, const CRect& rect, const CHori
 {
     if (!string || !*string)
         return;
+    const std::string characters = wholeCharacters(string);
     selectFont(antialias);
     cairo_text_extents_t text;
-    cairo_text_extents(cr, string, &text);
+    cairo_text_extents(cr, characters.c_str(), &text);
     cairo_font_extents_t metrics;
     cairo_font_extents(cr, &metrics);
 
@@ -89,7 +137,7 @@ void CDrawContext::drawString(const char* string, const CRect& rect, const CHori
 
     setSourceColor(cr, fontColor);
     cairo_move_to(cr, x, baseline);
-    cairo_show_text(cr, string);
+    cairo_show_text(cr, characters.c_str());
     if (font.getStyle() & kUnderlineFace) {
         cairo_rectangle(cr, x, baseline + 1, text.x_advance, 1);
         cairo_fill(cr);

@@ -177,6 +177,30 @@ TEST_F(Drawing, TextIsDrawnInTheFontColourCentredInItsRectangle)
     EXPECT_NEAR(9, maxY - minY + 1, 1.5) << "cap height of a 12-point sans serif";
 }
 
+TEST_F(Drawing, AStringCutInsideACharacterStillDrawsAndSpoilsNothingDrawnAfterIt)
+{
+    // A name cut to its bytes after the first of the two of "ü".
+    const char* cut = "Gr\xC3";
+    auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 40);
+    CCoord width = 0;
+    {
+        CDrawContext context(surface);
+        context.setFont(kNormalFont);
+        width = context.getStringWidth(cut);
+        context.drawString(cut, CRect(0, 0, 100, 20), kLeftText);
+        context.setFillColor(CColor(255, 0, 0));
+        context.drawRect(CRect(0, 30, 10, 40), kDrawFilled);
+    }
+    int inked = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 100; ++x)
+            inked += (Pixels::at(surface, x, y) >> 24) > 128;
+    EXPECT_EQ(kRed, Pixels::at(surface, 5, 35));
+    cairo_surface_destroy(surface);
+    EXPECT_GT(inked, 0);
+    EXPECT_GT(width, 0);
+}
+
 TEST_F(Drawing, AViewWhoseMouseIsDisabledShowsItsDisabledBackground)
 {
     auto* view = new CView(CRect(0, 0, 4, 4));
