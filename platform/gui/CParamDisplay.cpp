@@ -47,12 +47,6 @@ void CParamDisplay::setHoriAlign(CHoriTxtAlign align)
     setDirty(true);
 }
 
-void CParamDisplay::setStyle(int32_t newStyle)
-{
-    style = newStyle;
-    setDirty(true);
-}
-
 void CParamDisplay::setPrecision(uint8_t precision)
 {
     valuePrecision = precision;

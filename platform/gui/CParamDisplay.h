@@ -33,13 +33,11 @@ public:
     const CColor& getFrameColor() const { return frameColor; }
     virtual void setHoriAlign(CHoriTxtAlign align);
     CHoriTxtAlign getHoriAlign() const { return horiTxtAlign; }
-    virtual void setStyle(int32_t newStyle);
     int32_t getStyle() const { return style; }
     // Decimals of a value printed as a number.
     virtual void setPrecision(uint8_t precision);
     uint8_t getPrecision() const { return valuePrecision; }
     void setValueToStringFunction(ValueToStringFunction function) { valueToString = std::move(function); }
-    const ValueToStringFunction& getValueToStringFunction() const { return valueToString; }
 
     bool isTypeOf(IdStringPtr type) const override;
 
