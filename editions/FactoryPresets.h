@@ -16,7 +16,7 @@ namespace Edition {
 // automatable identifier with a normalised value.
 constexpr bool factoryPresetsFitTheRecord()
 {
-    for (const FactoryPresetSpec& preset : kFactoryPresets) {
+    for (const FactoryPresetRow& preset : kFactoryPresets) {
         int length = 0;
         while (preset.name[length] != 0)
             ++length;

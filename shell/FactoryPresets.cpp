@@ -6,13 +6,13 @@
 
 namespace {
 
-void writePreset(const Edition::FactoryPresetSpec& spec, presetrecord& record)
+void writePreset(const Edition::FactoryPresetRow& preset, presetrecord& record)
 {
-    setRecordName(record, spec.name);
+    setRecordName(record, preset.name);
     for (int id = 0; id < Edition::kNumParams; ++id)
         record.value[id] = static_cast<float>(Edition::kParameterTable[id].defaultValue);
-    for (size_t i = 0; i < spec.settingCount; ++i) {
-        const Edition::PresetSetting& setting = spec.settings[i];
+    for (size_t i = 0; i < preset.settingCount; ++i) {
+        const Edition::PresetSetting& setting = preset.settings[i];
         for (int id = setting.first; id <= setting.last; ++id)
             record.value[id] = setting.value;
     }

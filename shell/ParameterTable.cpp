@@ -13,32 +13,32 @@ namespace Steinberg::Vst {
 
 namespace {
 
-Parameter* createParameter(const Edition::ParameterSpec& spec)
+Parameter* createParameter(const Edition::ParameterRow& row)
 {
     using Kind = Edition::ParameterKind;
     const auto flags = ParameterInfo::kCanAutomate;
-    const auto id = static_cast<ParamID>(spec.id);
-    switch (spec.kind) {
-    case Kind::Drive: return new DriveParameter(spec.title, flags, id);
-    case Kind::Gain: return new FilterGainParameter(spec.title, flags, id);
-    case Kind::LowFrequency: return new FilterFreqParameter(spec.title, flags, id, lowFreqArr, kBandFreqCount);
-    case Kind::MidFrequency: return new FilterFreqParameter(spec.title, flags, id, midFreqArr, kBandFreqCount);
-    case Kind::HighFrequency: return new FilterFreqParameter(spec.title, flags, id, highFreqArr, kBandFreqCount);
+    const auto id = static_cast<ParamID>(row.id);
+    switch (row.kind) {
+    case Kind::Drive: return new DriveParameter(row.title, flags, id);
+    case Kind::Gain: return new FilterGainParameter(row.title, flags, id);
+    case Kind::LowFrequency: return new FilterFreqParameter(row.title, flags, id, lowFreqArr, kBandFreqCount);
+    case Kind::MidFrequency: return new FilterFreqParameter(row.title, flags, id, midFreqArr, kBandFreqCount);
+    case Kind::HighFrequency: return new FilterFreqParameter(row.title, flags, id, highFreqArr, kBandFreqCount);
     case Kind::HighPassFrequency:
-        return new FilterFreqParameter(spec.title, flags, id, highPassFreqTX09Arr, kHighPassFreqCount);
-    case Kind::Channel: return new ChannelParameter(spec.title, flags, id);
-    case Kind::MidSide: return new MSParameter(spec.title, flags, id);
+        return new FilterFreqParameter(row.title, flags, id, highPassFreqTX09Arr, kHighPassFreqCount);
+    case Kind::Channel: return new ChannelParameter(row.title, flags, id);
+    case Kind::MidSide: return new MSParameter(row.title, flags, id);
     case Kind::Plain: break;
     }
-    return new Parameter(spec.title, id, nullptr, spec.defaultValue, spec.stepCount, flags, kRootUnitId);
+    return new Parameter(row.title, id, nullptr, row.defaultValue, row.stepCount, flags, kRootUnitId);
 }
 
 } // namespace
 
 void addEditionParameters(ParameterContainer& container)
 {
-    for (const Edition::ParameterSpec& spec : Edition::kParameterTable)
-        container.addParameter(createParameter(spec));
+    for (const Edition::ParameterRow& row : Edition::kParameterTable)
+        container.addParameter(createParameter(row));
     container.addParameter(new LatencyParameter());
 }
 

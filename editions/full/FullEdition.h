@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "editions/FourCharCode.h"
-#include "editions/ParameterSpec.h"
+#include "editions/ParameterRow.h"
 
 namespace Edition {
 
@@ -83,7 +83,7 @@ constexpr int kIdHGainL2 = 56;
 constexpr int kIdHGainR2 = 57;
 
 // The automatable parameters in identifier order, as the host sees them.
-constexpr ParameterSpec kParameterTable[kNumParams] = {
+constexpr ParameterRow kParameterTable[kNumParams] = {
     switchParameter(kIdPower, "Power", 1.0),
     switchParameter(kIdBpsCh1, "BpsCh1", 0.0),
     switchParameter(kIdBpsCh2, "BpsCh2", 0.0),

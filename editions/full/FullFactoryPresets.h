@@ -4,7 +4,7 @@
 // parameters' defaults, so "Default" and "Init" list nothing.
 
 #include "editions/Edition.h"
-#include "editions/FactoryPresetSpec.h"
+#include "editions/FactoryPresetRow.h"
 
 namespace Edition {
 
@@ -119,8 +119,8 @@ inline constexpr PresetSetting kTshirt[] = {
     {kIdProcL2, kIdProcR2, 0.0f},
 };
 
-inline constexpr FactoryPresetSpec kFactoryPresets[kPresetCount] = {
-    FactoryPresetSpec("Default"),
+inline constexpr FactoryPresetRow kFactoryPresets[kPresetCount] = {
+    FactoryPresetRow("Default"),
     {"Fat Kick", kFatKick},
     {"Give it air", kGiveItAir},
     {"Vox", kVox},
@@ -141,9 +141,9 @@ inline constexpr FactoryPresetSpec kFactoryPresets[kPresetCount] = {
     {"Experimental Bass", kExperimentalBass},
     {"R101", kR101},
     {"Tshirt", kTshirt},
-    FactoryPresetSpec("Init"),
-    FactoryPresetSpec("Init"),
-    FactoryPresetSpec("Init"),
+    FactoryPresetRow("Init"),
+    FactoryPresetRow("Init"),
+    FactoryPresetRow("Init"),
 };
 
 } // namespace Edition

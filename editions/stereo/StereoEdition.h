@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "editions/FourCharCode.h"
-#include "editions/ParameterSpec.h"
+#include "editions/ParameterRow.h"
 
 namespace Edition {
 
@@ -88,7 +88,7 @@ constexpr int kIdSpare1 = 1;
 constexpr int kIdSpare2 = 7;
 
 // The automatable parameters in identifier order, as the host sees them.
-constexpr ParameterSpec kParameterTable[kNumParams] = {
+constexpr ParameterRow kParameterTable[kNumParams] = {
     switchParameter(kIdPower, "Power", 1.0),
     plainParameter(kIdSpare1, "-", 0, 0.0),
     switchParameter(kId2x, "2x", 0.0),

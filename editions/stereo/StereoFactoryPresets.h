@@ -4,7 +4,7 @@
 // parameters' defaults, the placeholders "-" included.
 
 #include "editions/Edition.h"
-#include "editions/FactoryPresetSpec.h"
+#include "editions/FactoryPresetRow.h"
 
 namespace Edition {
 
@@ -69,7 +69,7 @@ inline constexpr PresetSetting kInit[] = {
     {kIdSpare1, 1.0f},
 };
 
-inline constexpr FactoryPresetSpec kFactoryPresets[kPresetCount] = {
+inline constexpr FactoryPresetRow kFactoryPresets[kPresetCount] = {
     {"Default", kDefault},
     {"Fat Kick", kFatKick},
     {"Give it air", kGiveItAir},

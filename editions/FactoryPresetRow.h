@@ -16,10 +16,10 @@ struct PresetSetting {
     float value;
 };
 
-struct FactoryPresetSpec {
-    constexpr explicit FactoryPresetSpec(const char* presetName) : name(presetName) {}
+struct FactoryPresetRow {
+    constexpr explicit FactoryPresetRow(const char* presetName) : name(presetName) {}
     template <size_t N>
-    constexpr FactoryPresetSpec(const char* presetName, const PresetSetting (&presetSettings)[N])
+    constexpr FactoryPresetRow(const char* presetName, const PresetSetting (&presetSettings)[N])
         : name(presetName), settings(presetSettings), settingCount(N)
     {
     }

@@ -18,7 +18,7 @@ enum class ParameterKind {
     MidSide,
 };
 
-struct ParameterSpec {
+struct ParameterRow {
     int id;
     const char* title;
     ParameterKind kind;
@@ -26,12 +26,12 @@ struct ParameterSpec {
     double defaultValue;
 };
 
-constexpr ParameterSpec plainParameter(int id, const char* title, int stepCount, double defaultValue)
+constexpr ParameterRow plainParameter(int id, const char* title, int stepCount, double defaultValue)
 {
     return {id, title, ParameterKind::Plain, stepCount, defaultValue};
 }
 
-constexpr ParameterSpec switchParameter(int id, const char* title, double defaultValue)
+constexpr ParameterRow switchParameter(int id, const char* title, double defaultValue)
 {
     return plainParameter(id, title, 1, defaultValue);
 }
@@ -43,7 +43,7 @@ constexpr double defaultOfKind(ParameterKind kind)
     return kind == ParameterKind::Drive || kind == ParameterKind::Gain || kind == ParameterKind::Channel ? 0.5 : 0.0;
 }
 
-constexpr ParameterSpec classParameter(int id, const char* title, ParameterKind kind)
+constexpr ParameterRow classParameter(int id, const char* title, ParameterKind kind)
 {
     return {id, title, kind, 0, defaultOfKind(kind)};
 }
