@@ -1,16 +1,23 @@
 #pragma once
 
+#include <type_traits>
+
 #include "editions/Edition.h"
 #include "shell/EditorNotices.h"
+#include "shell/LinkingController.h"
 #include "shell/VEKPresetSystemController3.h"
 
 namespace Steinberg::Vst {
 
+// Only the full edition links its channels; the stereo edition's controller
+// sits straight on the preset store.
+using TemplateControllerBase =
+    std::conditional_t<Edition::kIsStereo, VEKPresetSystemController3, LinkingController>;
+
 // The plug-in's edit controller: registers the parameters, keeps their values
-// through the preset store, links the left and right values of the two
-// channels (full edition), passes every change and notice to the open
-// editors, and switches presets with the link handled apart.
-class TemplateController3 : public VEKPresetSystemController3 {
+// through the preset store and passes every change and notice to the open
+// editors.
+class TemplateController3 : public TemplateControllerBase {
 public:
     static const FUID cid;
 
@@ -24,8 +31,6 @@ public:
     IPlugView* createView(FIDString name) override;
     tresult getUnitByBus(MediaType type, BusDirection dir, int32 busIndex, int32 channel, UnitID& unitId) override;
 
-    int32 setVEKChunk(const void* data, int32 size, bool isPreset) override;
-    void setPresetNo(int32 preset) override;
     void initPresets() override;
 
     // The open editors; their views call these on the GUI thread. Views
@@ -36,26 +41,11 @@ public:
     // GUI thread: hands the editors what other threads raised meanwhile.
     void deliverPendingNotices();
 
-    void setK84LinkedParam(ParamID id, ParamValue value);
-    // Makes the pair holding id follow exactly: its offset becomes 0.
-    void resetRelativeParam(ParamID id);
-
-    int32 getLinkState() const { return linkState; }
-
 private:
-    struct LinkedPair {
-        int left;
-        int right;
-    };
-    static const LinkedPair kContinuousPairs[15];
-    static const LinkedPair kSwitchPairs[10];
-
-    bool findPartner(ParamID id, ParamValue value, ParamID& partner, ParamValue& partnerValue) const;
-    void takeLinkOffsets();
+    // In the full edition this also serves the link's notices.
+    void notifyEditors(ParamID id, ParamValue value);
 
     EditorNotices notices;
-    int32 linkState = 1;
-    double linkOffsets[15] = {};
 };
 
 } // namespace Steinberg::Vst

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -153,13 +154,26 @@ TEST_F(TemplateController3Test, PresetNumbersOutsideTheBankChangeNothing)
     for (int preset : {-1, kPresetCount}) {
         controller.setPresetNo(preset);
         EXPECT_TRUE(controller.edits.empty());
-        EXPECT_EQ(controller.getLinkState(), 1);
     }
+}
+
+// The stereo controller has no link state, offsets or link handling at all.
+TEST(TemplateController3EditionTest, OnlyTheFullEditionLinksItsChannels)
+{
+    EXPECT_EQ((std::is_base_of_v<LinkingController, TemplateController3>), !kIsStereo);
 }
 
 #if defined(VEK_EDITION_FULL)
 // Left/right linking exists in the full edition only.
 using LinkTest = TemplateController3Test;
+
+TEST_F(LinkTest, PresetNumbersOutsideTheBankLeaveTheLinkAlone)
+{
+    for (int preset : {-1, kPresetCount}) {
+        controller.setPresetNo(preset);
+        EXPECT_EQ(controller.getLinkState(), 1);
+    }
+}
 
 TEST_F(LinkTest, ContinuousPairsKeepTheirOffsetAndStayInRange)
 {
