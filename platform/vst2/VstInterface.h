@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "editions/FourCharCode.h"
+#include "platform/vst2/VstKeyCode.h"
 
 using VstInt16 = int16_t;
 using VstInt32 = int32_t;
@@ -231,40 +232,6 @@ struct VstSpeakerArrangement {
     VstInt32 type;
     VstInt32 numChannels;
     VstSpeakerProperties speakers[8];
-};
-
-enum VstVirtualKey : unsigned char {
-    VKEY_BACK = 1,
-    VKEY_TAB,
-    VKEY_CLEAR,
-    VKEY_RETURN,
-    VKEY_PAUSE,
-    VKEY_ESCAPE,
-    VKEY_SPACE,
-    VKEY_NEXT,
-    VKEY_END,
-    VKEY_HOME,
-    VKEY_LEFT,
-    VKEY_UP,
-    VKEY_RIGHT,
-    VKEY_DOWN,
-    VKEY_PAGEUP,
-    VKEY_PAGEDOWN,
-    VKEY_ENTER = 19,
-    VKEY_DELETE = 22,
-};
-
-enum VstModifierKey : unsigned char {
-    MODIFIER_SHIFT = 1 << 0,
-    MODIFIER_ALTERNATE = 1 << 1,
-    MODIFIER_COMMAND = 1 << 2,
-    MODIFIER_CONTROL = 1 << 3,
-};
-
-struct VstKeyCode {
-    VstInt32 character;
-    unsigned char virt;
-    unsigned char modifier;
 };
 
 // Hosts read these records by offset: any drift breaks every host at once.

@@ -2,11 +2,6 @@
 
 namespace Steinberg::Vst {
 
-AudioEffect::~AudioEffect()
-{
-    releaseHostContext();
-}
-
 tresult AudioEffect::queryInterface(const FUID& interfaceId, void** obj)
 {
     if (!obj)
@@ -19,26 +14,14 @@ tresult AudioEffect::queryInterface(const FUID& interfaceId, void** obj)
 
 tresult AudioEffect::initialize(FUnknown* context)
 {
-    if (hostContext)
-        return kResultFalse;
-    hostContext = context;
-    if (hostContext)
-        hostContext->addRef();
-    return kResultOk;
+    return hostContext.hold(context);
 }
 
 tresult AudioEffect::terminate()
 {
     removeAudioBusses();
-    releaseHostContext();
+    hostContext.release();
     return kResultOk;
-}
-
-void AudioEffect::releaseHostContext()
-{
-    if (hostContext)
-        hostContext->release();
-    hostContext = nullptr;
 }
 
 tresult AudioEffect::getControllerClassId(FUID& classId)

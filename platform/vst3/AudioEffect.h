@@ -5,6 +5,7 @@
 
 #include "platform/vst3/AudioBus.h"
 #include "platform/vst3/FObject.h"
+#include "platform/vst3/HostContext.h"
 #include "platform/vst3/IAudioProcessor.h"
 #include "platform/vst3/IComponent.h"
 
@@ -15,7 +16,7 @@ namespace Steinberg::Vst {
 class AudioEffect : public FObject, public IComponent, public IAudioProcessor {
 public:
     AudioEffect() = default;
-    ~AudioEffect() override;
+    ~AudioEffect() override = default;
 
     tresult queryInterface(const FUID& interfaceId, void** obj) override;
     uint32 addRef() override { return FObject::addRef(); }
@@ -55,12 +56,11 @@ protected:
 private:
     std::vector<AudioBus>& busesOf(BusDirection dir) { return dir == kInput ? audioInputs : audioOutputs; }
     const std::vector<AudioBus>& busesOf(BusDirection dir) const { return dir == kInput ? audioInputs : audioOutputs; }
-    void releaseHostContext();
 
     FUID controllerClass{{0, 0, 0, 0}};
     std::vector<AudioBus> audioInputs;
     std::vector<AudioBus> audioOutputs;
-    FUnknown* hostContext = nullptr;
+    HostContext hostContext;
 };
 
 } // namespace Steinberg::Vst

@@ -20,12 +20,7 @@ tresult EditController::queryInterface(const FUID& interfaceId, void** obj)
 
 tresult EditController::initialize(FUnknown* context)
 {
-    if (hostContext)
-        return kResultFalse;
-    hostContext = context;
-    if (hostContext)
-        hostContext->addRef();
-    return kResultOk;
+    return hostContext.hold(context);
 }
 
 tresult EditController::terminate()
@@ -40,9 +35,7 @@ void EditController::releaseHostObjects()
     if (componentHandler)
         componentHandler->release();
     componentHandler = nullptr;
-    if (hostContext)
-        hostContext->release();
-    hostContext = nullptr;
+    hostContext.release();
 }
 
 tresult EditController::setComponentState(IBStream*)

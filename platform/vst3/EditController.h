@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/vst3/FObject.h"
+#include "platform/vst3/HostContext.h"
 #include "platform/vst3/IComponentHandler.h"
 #include "platform/vst3/IEditController.h"
 #include "platform/vst3/IEditController2.h"
@@ -58,7 +59,7 @@ public:
 
 protected:
     ParameterContainer parameters;
-    FUnknown* hostContext = nullptr;
+    HostContext hostContext;
     IComponentHandler* componentHandler = nullptr;
 
 private:
