@@ -37,25 +37,81 @@ protected:
     std::unique_ptr<HostedEffect> effect;
 };
 
+// What a host finds in each edition, written out rather than taken from the
+// edition's configuration, so that a slip there shows.
+struct HostFace {
+    const char* product;
+    char uniqueId[5];
+    std::vector<std::string> parameterNames;
+};
+
+const HostFace kFullFace{"VEK K84",
+                         "Vk84",
+                         {"Power",   "BpsCh1",  "BpsCh2",  "Channel", "MS",      "TX14",    "2x",      "Link",
+                          "DriveL",  "DriveR",  "HpfL",    "HpfR",    "OutputL", "OutputR", "28kL",    "28kR",
+                          "PhaseL",  "PhaseR",  "TrfoDsL", "TrfoDsR", "AmpDsbL", "AmpDsbR", "ProcL",   "ProcR",
+                          "LShelfL", "LShelfR", "LFreqL",  "LFreqR",  "LGainL",  "LGainR",  "MFreqL",  "MFreqR",
+                          "MGainL",  "MGainR",  "HShelfL", "HShelfR", "HFreqL",  "HFreqR",  "HGainL",  "HGainR",
+                          "ProcL2",  "ProcR2",  "LShlfL2", "LShlfR2", "LFreqL2", "LFreqR2", "LGainL2", "LGainR2",
+                          "MFreqL2", "MFreqR2", "MGainL2", "MGainR2", "HShlfL2", "HShlfR2", "HFreqL2", "HFreqR2",
+                          "HGainL2", "HGainR2"}};
+const HostFace kStereoFace{"VEK K84se",
+                           "Vk8s",
+                           {"Power", "-", "2x", "Drive", "Hpf", "Output", "28k", "-", "Phase", "TrfoDs", "AmpDsb",
+                            "Proc", "LShelf", "LFreq", "LGain", "MFreq", "MGain", "HShelf", "HFreq", "HGain"}};
+const HostFace& kFace = kIsStereo ? kStereoFace : kFullFace;
+
 TEST_F(PluginTest, AnnouncesItsIdentityAndCapabilities)
 {
     const AEffect& record = *effect->record();
     EXPECT_EQ(record.magic, kEffectMagic);
-    EXPECT_EQ(record.uniqueID, kProductTag);
+    EXPECT_EQ(record.uniqueID, vstFourCharCode(kFace.uniqueId));
     EXPECT_EQ(record.numPrograms, 1);
-    EXPECT_EQ(record.numParams, kNumParams);
+    EXPECT_EQ(record.numParams, static_cast<VstInt32>(kFace.parameterNames.size()));
     EXPECT_EQ(record.numInputs, 2);
     EXPECT_EQ(record.numOutputs, 2);
     EXPECT_EQ(record.flags, effFlagsCanReplacing | effFlagsProgramChunks | effFlagsCanDoubleReplacing);
     EXPECT_EQ(record.initialDelay, 120);
-    EXPECT_EQ(effect->text(effGetEffectName), kProductName);
-    EXPECT_EQ(effect->text(effGetProductString), kProductName);
+    EXPECT_EQ(effect->text(effGetEffectName), kFace.product);
+    EXPECT_EQ(effect->text(effGetProductString), kFace.product);
     EXPECT_EQ(effect->text(effGetVendorString), "Velmarin");
     EXPECT_EQ(effect->dispatch(effGetVendorVersion), 1500);
     EXPECT_EQ(effect->dispatch(effGetPlugCategory), kPlugCategMastering);
     EXPECT_EQ(effect->dispatch(effGetVstVersion), 2400);
     EXPECT_EQ(effect->dispatch(effGetTailSize), 1);
     EXPECT_EQ(effect->dispatch(effGetProgram), 0);
+    for (size_t index = 0; index < kFace.parameterNames.size(); ++index)
+        EXPECT_EQ(effect->text(effGetParamName, static_cast<VstInt32>(index)), kFace.parameterNames[index]);
+}
+
+// One block of a tone through the factory default, as a host runs it first.
+TEST_F(PluginTest, TheFirstBlockComesOutOnBothChannels)
+{
+    constexpr int kFrames = 512;
+    std::vector<float> left(kFrames), right(kFrames), outLeft(kFrames, 9.0f), outRight(kFrames, 9.0f);
+    for (int i = 0; i < kFrames; ++i) {
+        left[i] = 0.5f * static_cast<float>(std::sin(0.05 * i));
+        right[i] = 0.25f * static_cast<float>(std::sin(0.03 * i));
+    }
+    effect->dispatch(effSetSampleRate, 0, 0, nullptr, 48000.0f);
+    effect->dispatch(effMainsChanged, 0, 1);
+    float* inputs[] = {left.data(), right.data()};
+    float* outputs[] = {outLeft.data(), outRight.data()};
+    effect->process(inputs, outputs, kFrames);
+
+    auto energyAfterTheDelay = [](const std::vector<float>& samples) {
+        double sum = 0.0;
+        for (size_t i = 200; i < samples.size(); ++i) {
+            EXPECT_TRUE(std::isfinite(samples[i])) << i;
+            sum += static_cast<double>(samples[i]) * samples[i];
+        }
+        return sum;
+    };
+    const double leftEnergy = energyAfterTheDelay(outLeft);
+    const double rightEnergy = energyAfterTheDelay(outRight);
+    // The left input is twice as loud: neither swapped nor mixed.
+    EXPECT_GT(rightEnergy, 0.0);
+    EXPECT_NEAR(leftEnergy / rightEnergy, 4.0, 1.0);
 }
 
 TEST_F(PluginTest, CanDoAnswersItsFiveCapabilitiesOnly)
@@ -268,20 +324,40 @@ TEST_F(PluginTest, AChunkOfTheOtherEditionChangesNothing)
     EXPECT_EQ(fresh->dispatch(effSetChunk, 0, kChunkBytes, nullptr), 0);
 }
 
-#if defined(VEK_EDITION_FULL)
-TEST_F(PluginTest, TheOlderChunkWithSixteenLeadingBytesIsRead)
+// The full edition also reads its older chunk, with 16 bytes before today's
+// layout; the stereo edition never wrote one and reads every chunk from its
+// start, so the same bytes are no chunk of its own.
+TEST_F(PluginTest, OnlyTheFullEditionReadsTheOlderChunkWithSixteenLeadingBytes)
 {
     effect->setParameter(kIdOutputL, 0.3f);
-    std::vector<char> legacy(16, '\x7f');
+    std::vector<char> older(16, '\x7f');
     const std::vector<char> saved = chunkOf(*effect);
-    legacy.insert(legacy.end(), saved.begin(), saved.end());
-    ASSERT_EQ(legacy.size(), 48641u);
+    older.insert(older.end(), saved.begin(), saved.end());
+    ASSERT_EQ(older.size(), kIsStereo ? 19457u : 48641u);
 
     std::unique_ptr<HostedEffect> fresh = open();
-    EXPECT_EQ(setChunk(*fresh, legacy), 0);
+    const std::vector<char> before = chunkOf(*fresh);
+    EXPECT_EQ(setChunk(*fresh, older), kIsStereo ? -1 : 0);
+    EXPECT_EQ(fresh->getParameter(kIdOutputL), kIsStereo ? 0.5f : 0.3f);
+    if (kIsStereo) {
+        EXPECT_EQ(chunkOf(*fresh), before);
+    }
+}
+
+// A chunk of the full edition's older size gets no special treatment in the
+// stereo edition: it is read from its start like any other.
+TEST_F(PluginTest, AStereoChunkOfTheOlderFullSizeIsReadFromItsStart)
+{
+    if (!kIsStereo)
+        GTEST_SKIP() << "the full edition reads that size as its older chunk";
+    effect->setParameter(kIdOutputL, 0.3f);
+    std::vector<char> padded = chunkOf(*effect);
+    padded.resize(48641, '\x7f');
+
+    std::unique_ptr<HostedEffect> fresh = open();
+    EXPECT_EQ(setChunk(*fresh, padded), 0);
     EXPECT_EQ(fresh->getParameter(kIdOutputL), 0.3f);
 }
-#endif
 
 TEST_F(PluginTest, InitialDelayFollowsTheSampleRate)
 {

@@ -294,18 +294,33 @@ TEST_F(LinkTest, APresetSwitchAppliesItsValuesWithTheLinkHeldApart)
 
 #else
 
+// Editors and the host hear exactly the values that were set: no partner,
+// no link value and no other notice follows a value or a preset switch.
 TEST(TemplateController3StereoTest, NoParameterEverMovesAnother)
 {
     RecordingController controller;
     ASSERT_EQ(controller.initialize(nullptr), kResultOk);
     controller.edits.clear();
-    for (int id = 0; id < kNumParams; ++id)
-        controller.setParamNormalized(id, 1.0 - controller.getParamNormalized(id));
+    FakeEditor editor(&controller);
+    editor.open();
+    std::vector<FakeEditor::Notice> expected;
+    for (int id = 0; id < kNumParams; ++id) {
+        const double flipped = 1.0 - controller.getParamNormalized(id);
+        controller.setParamNormalized(id, flipped);
+        expected.emplace_back(id, flipped);
+    }
     EXPECT_TRUE(controller.edits.empty());
+    EXPECT_EQ(editor.notices, expected);
+
+    editor.notices.clear();
+    expected.clear();
     controller.setPresetNo(3);
-    ASSERT_EQ(controller.edits.size(), static_cast<size_t>(kNumParams));
+    const presetrecord& vox = controller.getPrograms()[3];
     for (int id = 0; id < kNumParams; ++id)
-        EXPECT_EQ(controller.edits[id].first, static_cast<ParamID>(id));
+        expected.emplace_back(id, vox.value[id]);
+    EXPECT_EQ(controller.edits, expected);
+    EXPECT_EQ(editor.notices, expected);
+    editor.close();
     controller.terminate();
 }
 #endif

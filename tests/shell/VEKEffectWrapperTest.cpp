@@ -228,16 +228,26 @@ TEST_F(VEKEffectWrapperTest, SpeakerArrangementsSetTheProcessorsWidths)
     }
 }
 
-TEST_F(VEKEffectWrapperTest, NoticesNeverReachTheHost)
+// Every tag above the parameters, the latency, the notices and the tags of
+// identifiers this edition does not register, is neither heard by the host
+// nor kept in a preset.
+TEST_F(VEKEffectWrapperTest, TagsAboveTheParametersNeverReachTheHostOrThePreset)
 {
+    std::vector<int> tags;
+    for (int tag = kNumParams; tag < kParamQueueSize; ++tag)
+        tags.push_back(tag);
+    for (int tag = kIdPresetBarFirst; tag <= kIdPresetBarLast; ++tag)
+        tags.push_back(tag);
+    const std::vector<char> bankBefore = wrapper->BankToBuffer();
     host.clear();
-    wrapper->setParamNormalized(kIdPresetNamesChanged, 0.0);
-    wrapper->setParamNormalized(kIdLatency, 120.0 / 44100);
-    wrapper->setParamNormalized(kIdPresetBarFirst, 1.0);
-    wrapper->beginEdit(kIdLatency);
-    wrapper->performEdit(kIdLatency, 0.5);
-    wrapper->endEdit(kIdLatency);
+    for (int tag : tags) {
+        wrapper->setParamNormalized(tag, 1.0);
+        wrapper->beginEdit(tag);
+        wrapper->performEdit(tag, 1.0);
+        wrapper->endEdit(tag);
+    }
     EXPECT_TRUE(heard(host, wrapper->getAeffect()).empty());
+    EXPECT_EQ(wrapper->BankToBuffer(), bankBefore);
 }
 
 TEST_F(VEKEffectWrapperTest, APresetSwitchIsHeardAsAutomationOfEveryParameter)
