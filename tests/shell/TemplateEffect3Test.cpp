@@ -141,15 +141,16 @@ TEST_F(TemplateEffect3Test, InitializeMakesOneActiveStereoMainBusEachWayAndNames
     EXPECT_TRUE(effect->stereoIn);
     EXPECT_TRUE(effect->stereoOut);
 
+    // Each word of the stereo edition's identifiers is one above the full edition's.
+    const FUID controllerId = Edition::kIsStereo ? FUID{{0xB9123C36, 0x0FFD404D, 0x826774E1, 0x00819A0D}}
+                                                 : FUID{{0xB9123C35, 0x0FFD404C, 0x826774E0, 0x00819A0C}};
+    const FUID effectId = Edition::kIsStereo ? FUID{{0x32ECDB18, 0xD0894B23, 0xAF9759F9, 0xF5D58DD5}}
+                                             : FUID{{0x32ECDB17, 0xD0894B22, 0xAF9759F8, 0xF5D58DD4}};
     FUID controller{};
     EXPECT_EQ(effect->getControllerClassId(controller), kResultOk);
-    EXPECT_EQ(controller, TemplateController3::cid);
-    const FUID own{{Edition::kEffectClassId[0], Edition::kEffectClassId[1], Edition::kEffectClassId[2],
-                    Edition::kEffectClassId[3]}};
-    EXPECT_EQ(TemplateEffect3::cid, own);
-    if (!Edition::kIsStereo) {
-        EXPECT_EQ(TemplateEffect3::cid, (FUID{{0x32ECDB17, 0xD0894B22, 0xAF9759F8, 0xF5D58DD4}}));
-    }
+    EXPECT_EQ(controller, controllerId);
+    EXPECT_EQ(TemplateController3::cid, controllerId);
+    EXPECT_EQ(TemplateEffect3::cid, effectId);
 }
 
 TEST_F(TemplateEffect3Test, OneBusEachWayIsRebuiltByItsChannelCounts)
