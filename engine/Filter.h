@@ -3,16 +3,19 @@
 #include <cstdint>
 
 // The recursion of a second-order section with its coefficients and
-// histories held in locals while samples run.
-struct SectionRecursion {
-    double b0, b1, b2, a1, a2;
-    double x1, x2, y1, y2;
+// histories held in locals while samples run. V is double, or a vector of
+// doubles that runs several sections in lock-step, each lane computing
+// exactly what a double would.
+template <typename V>
+struct BasicSectionRecursion {
+    V b0, b1, b2, a1, a2;
+    V x1, x2, y1, y2;
 
     // One sample: returns the output, and feeds back what `feedback` makes of it.
     template <typename Feedback>
-    [[gnu::always_inline]] double step(double in, Feedback feedback)
+    [[gnu::always_inline]] V step(V in, Feedback feedback)
     {
-        double y = ((b1 * x1 + b0 * in) + b2 * x2) - a1 * y1 - a2 * y2;
+        V y = ((b1 * x1 + b0 * in) + b2 * x2) - a1 * y1 - a2 * y2;
         // Adding and taking away a tiny constant flushes subnormal results to zero.
         y += 1e-36;
         y -= 1e-36;
@@ -23,6 +26,8 @@ struct SectionRecursion {
         return y;
     }
 };
+
+using SectionRecursion = BasicSectionRecursion<double>;
 
 // A second-order section with ten response types, processing mono blocks of
 // doubles in place at the internal rate. Besides its coefficients it keeps

@@ -19,39 +19,27 @@ class SectionKernel {
 public:
     explicit SectionKernel(Section& s) : section(s), inlined(runsInline(s))
     {
-        if (inlined)
-            load();
+        if (inlined) {
+            recursion = recursionOf(s);
+            wet = wetOf(s);
+        }
     }
 
     [[gnu::always_inline]] double process(double in)
     {
         if (!inlined)
             return processBySection(in);
-        const double y = recursion.step(in, [](double v) { return v; });
-        if constexpr (kMixed)
-            return (1.0 - wet) * in + wet * y;
-        else
-            return y;
+        return mix(in, recursion.step(in, [](double v) { return v; }), wet);
     }
 
     void store() const
     {
-        if (!inlined)
-            return;
-        for (int c = 0; c < Filter::kCoeffCount; ++c)
-            section.coeffs[c] = section.destCoeffs[c];
-        section.keepHistories(recursion, recursion.x1, recursion.y1);
-        if constexpr (kMixed)
-            section.wetCur = wet;
+        if (inlined)
+            storeInto(section, recursion, wet);
     }
 
-private:
-    [[gnu::noinline]] double processBySection(double in)
-    {
-        section.processFrame(&in, 1);
-        return in;
-    }
-
+    // What a kernel needs of a section, shared with the kernels that run
+    // several sections in lock-step.
     static constexpr bool kMixed = std::is_base_of_v<DryWetFilter, Section>;
 
     static bool runsInline(const Section& s)
@@ -59,11 +47,39 @@ private:
         return s.type != Filter::kOff && s.status != 0 && s.stepsLeft == 0 && s.satOn == 0;
     }
 
-    void load()
+    static SectionRecursion recursionOf(const Section& s) { return s.recursionOver(s.destCoeffs); }
+
+    static double wetOf(const Section& s)
     {
-        recursion = section.recursionOver(section.destCoeffs);
         if constexpr (kMixed)
-            wet = section.wetDest;
+            return s.wetDest;
+        else
+            return 0.0;
+    }
+
+    template <typename V>
+    [[gnu::always_inline]] static V mix(V in, V filtered, V wet)
+    {
+        if constexpr (kMixed)
+            return (1.0 - wet) * in + wet * filtered;
+        else
+            return filtered;
+    }
+
+    static void storeInto(Section& s, const SectionRecursion& r, double wet)
+    {
+        for (int c = 0; c < Filter::kCoeffCount; ++c)
+            s.coeffs[c] = s.destCoeffs[c];
+        s.keepHistories(r, r.x1, r.y1);
+        if constexpr (kMixed)
+            s.wetCur = wet;
+    }
+
+private:
+    [[gnu::noinline]] double processBySection(double in)
+    {
+        section.processFrame(&in, 1);
+        return in;
     }
 
     Section& section;

@@ -5,7 +5,7 @@
 
 #include "engine/DryWetFilter.h"
 #include "engine/FrequencyTables.h"
-#include "engine/SectionKernel.h"
+#include "engine/ChannelLanes.h"
 #include "engine/SwitchValue.h"
 
 namespace {
@@ -41,21 +41,22 @@ void resumeTransformerPair(Filter& lp, Filter& hp, double rate)
 
 // The transformers' curve: odd-symmetric, a cubic up to 20.37, then a
 // nearly flat line that continues it.
-inline double transform(double u)
+template <typename V>
+inline V transform(V u)
 {
-    const double m = std::fabs(u);
-    const double t = m <= 20.37 ? 0.998081 * m + 0.000705321 * m * m - 0.000824844 * m * m * m
-                                : (m - 20.37) * 0.00333 + 13.651773893805768;
+    const V m = magnitude(u);
+    const V t = m <= 20.37 ? 0.998081 * m + 0.000705321 * m * m - 0.000824844 * m * m * m
+                           : (m - 20.37) * 0.00333 + 13.651773893805768;
     return u < 0 ? -t : t;
 }
 
 // Splits the signal at the filters' crossover and saturates the low part.
-void runTransformer(Filter& lp, Filter& hp, double* x, int n, double inScale, double outScale)
+template <class Lanes, class Kernel>
+void runTransformer(Kernel low, Kernel high, Lanes x, int n, double inScale, double outScale)
 {
-    SectionKernel<Filter> low(lp), high(hp);
     for (int i = 0; i < n; ++i) {
-        const double v = inScale * x[i];
-        x[i] = (transform(low.process(v)) + high.process(v)) * outScale;
+        const typename Lanes::Value v = inScale * x.load(i);
+        x.store(i, (transform(low.process(v)) + high.process(v)) * outScale);
     }
     low.store();
     high.store();
@@ -63,12 +64,11 @@ void runTransformer(Filter& lp, Filter& hp, double* x, int n, double inScale, do
 
 // The DC blocker, then both stages of the high cut. Each section sees the
 // same samples as when the three run one after the other on the block.
-void runDcBlockerAndHighCut(Filter& dcBlocker, TransHighCut& highCut, double* x, int n)
+template <class Lanes, class Blocker, class Stage>
+void runBlockerAndHighCut(Blocker dc, Stage stage1, Stage stage2, Lanes x, int n)
 {
-    SectionKernel<Filter> dc(dcBlocker);
-    SectionKernel<DryWetFilter> stage1(*highCut.stage1), stage2(*highCut.stage2);
     for (int i = 0; i < n; ++i)
-        x[i] = stage2.process(stage1.process(dc.process(x[i])));
+        x.store(i, stage2.process(stage1.process(dc.process(x.load(i)))));
     dc.store();
     stage1.store();
     stage2.store();
@@ -77,8 +77,12 @@ void runDcBlockerAndHighCut(Filter& dcBlocker, TransHighCut& highCut, double* x,
 // The band and output gains in use for each sample of a piece of a block.
 constexpr int kGainPiece = 64;
 
+// The bands run in this order, each in its own slot.
+enum BandSlot { kHighSlot, kMidSlot, kLowSlot, kSlotCount };
+
 struct PieceGains {
-    double low[kGainPiece], mid[kGainPiece], high[kGainPiece], out[kGainPiece];
+    double band[kSlotCount][kGainPiece];
+    double out[kGainPiece];
 };
 
 // Moves the gain ramps on by n samples, recording the gains of each sample
@@ -101,9 +105,9 @@ void advanceRamps(StripProcessorK84& s, int n, PieceGains* gains)
             out = s.outDest;
         }
         if (gains) {
-            gains->low[i] = low;
-            gains->mid[i] = mid;
-            gains->high[i] = high;
+            gains->band[kLowSlot][i] = low;
+            gains->band[kMidSlot][i] = mid;
+            gains->band[kHighSlot][i] = high;
             gains->out[i] = out;
         }
     }
@@ -114,11 +118,25 @@ void advanceRamps(StripProcessorK84& s, int n, PieceGains* gains)
     s.rampLeft = left;
 }
 
-// A band takes the running sample u to u - (1 - g) * F(u).
+// A band takes the running sample u to u - (1 - g) * F(u). Built on one
+// channel's filter, or on both channels' filters for lock-step.
+template <class Lanes>
 class ShelfBand {
 public:
-    explicit ShelfBand(TwoPoleFilter& f) : first(*f.first), second(*f.second) {}
-    double apply(double u, double g) { return u - (1.0 - g) * second.process(first.process(u)); }
+    template <class... Filters>
+    explicit ShelfBand(Filters&... f) : first(*f.first...), second(*f.second...)
+    {
+    }
+    static bool canPair(const TwoPoleFilter& a, const TwoPoleFilter& b)
+    {
+        return SectionKernelPair<Filter>::canPair(*a.first, *b.first) &&
+               SectionKernelPair<DryWetFilter>::canPair(*a.second, *b.second);
+    }
+    template <typename V>
+    V apply(V u, V g)
+    {
+        return u - (1.0 - g) * second.process(first.process(u));
+    }
     void store() const
     {
         first.store();
@@ -126,14 +144,25 @@ public:
     }
 
 private:
-    SectionKernel<Filter> first;
-    SectionKernel<DryWetFilter> second;
+    typename Lanes::template Kernel<Filter> first;
+    typename Lanes::template Kernel<DryWetFilter> second;
 };
 
+template <class Lanes>
 class BellBand {
 public:
-    explicit BellBand(SlopeFilter& f) : main(*f.main), highSkirt(*f.highSkirt), lowSkirt(*f.lowSkirt) {}
-    double apply(double u, double g)
+    template <class... Filters>
+    explicit BellBand(Filters&... f) : main(*f.main...), highSkirt(*f.highSkirt...), lowSkirt(*f.lowSkirt...)
+    {
+    }
+    static bool canPair(const SlopeFilter& a, const SlopeFilter& b)
+    {
+        return SectionKernelPair<Filter>::canPair(*a.main, *b.main) &&
+               SectionKernelPair<DryWetFilter>::canPair(*a.highSkirt, *b.highSkirt) &&
+               SectionKernelPair<DryWetFilter>::canPair(*a.lowSkirt, *b.lowSkirt);
+    }
+    template <typename V>
+    V apply(V u, V g)
     {
         return u - (1.0 - g) * lowSkirt.process(highSkirt.process(main.process(u)));
     }
@@ -145,20 +174,149 @@ public:
     }
 
 private:
-    SectionKernel<Filter> main;
-    SectionKernel<DryWetFilter> highSkirt;
-    SectionKernel<DryWetFilter> lowSkirt;
+    typename Lanes::template Kernel<Filter> main;
+    typename Lanes::template Kernel<DryWetFilter> highSkirt;
+    typename Lanes::template Kernel<DryWetFilter> lowSkirt;
 };
 
 // One band over a whole piece: its filters see exactly the samples they see
 // when the bands take turns sample by sample, and the loop stays short
 // enough for consecutive samples to overlap.
-template <class Band>
-void runBand(Band band, const double* gain, double* x, int n)
+template <class Lanes, class Band>
+void runBand(Band band, Lanes gain, Lanes x, int n)
 {
     for (int i = 0; i < n; ++i)
-        x[i] = band.apply(x[i], gain[i]);
+        x.store(i, band.apply(x.load(i), gain.load(i)));
     band.store();
+}
+
+// The band a strip runs in a slot: a shelf, a bell or none.
+struct SlotBand {
+    TwoPoleFilter* shelf = nullptr;
+    SlopeFilter* bell = nullptr;
+};
+
+SlotBand bandIn(const StripProcessorK84& s, BandSlot slot)
+{
+    const int code = s.config;
+    switch (slot) {
+    case kHighSlot:
+        if (code & StripProcessorK84::kHighShelfOn)
+            return {s.highShelfFilter.get(), nullptr};
+        return {nullptr, (code & StripProcessorK84::kHighBellOn) ? s.highBell.get() : nullptr};
+    case kMidSlot: return {nullptr, (code & StripProcessorK84::kMidBellOn) ? s.midBell.get() : nullptr};
+    default:
+        if (code & StripProcessorK84::kLowShelfOn)
+            return {s.lowShelfFilter.get(), nullptr};
+        return {nullptr, (code & StripProcessorK84::kLowBellOn) ? s.lowBell.get() : nullptr};
+    }
+}
+
+void runSlot(SlotBand band, double* gain, double* x, int n)
+{
+    if (band.shelf)
+        runBand(ShelfBand<OneChannel>(*band.shelf), OneChannel{gain}, OneChannel{x}, n);
+    else if (band.bell)
+        runBand(BellBand<OneChannel>(*band.bell), OneChannel{gain}, OneChannel{x}, n);
+}
+
+// Both channels' bands of one slot in lock-step where they are of one kind,
+// else each on its own.
+void runSlotPair(SlotBand a, double* gainA, double* xa, SlotBand b, double* gainB, double* xb, int n)
+{
+    const TwoChannels gain{gainA, gainB}, x{xa, xb};
+    if (a.shelf && b.shelf && ShelfBand<TwoChannels>::canPair(*a.shelf, *b.shelf)) {
+        runBand(ShelfBand<TwoChannels>(*a.shelf, *b.shelf), gain, x, n);
+    } else if (a.bell && b.bell && BellBand<TwoChannels>::canPair(*a.bell, *b.bell)) {
+        runBand(BellBand<TwoChannels>(*a.bell, *b.bell), gain, x, n);
+    } else {
+        runSlot(a, gainA, xa, n);
+        runSlot(b, gainB, xb, n);
+    }
+}
+
+void applyOutputGain(const double* out, double* x, int n)
+{
+    for (int i = 0; i < n; ++i)
+        x[i] = x[i] * out[i];
+}
+
+using Strip = StripProcessorK84;
+
+// The input or the output transformer of a strip.
+struct TransformerStage {
+    std::unique_ptr<Filter> Strip::*lowPass;
+    std::unique_ptr<Filter> Strip::*highPass;
+    int32_t Strip::*on;
+    double inScale, outScale;
+};
+
+const TransformerStage kInputTransformer{&Strip::trafoInLP, &Strip::trafoInHP, &Strip::trafoInOn, 1.0, 1.0};
+const TransformerStage kOutputTransformer{&Strip::trafoOutLP, &Strip::trafoOutHP, &Strip::trafoOutOn, kTrafoOutScale,
+                                          kTrafoOutGain};
+
+void runTransformerStage(const TransformerStage& t, Strip& s, double* x, int n)
+{
+    if (!(s.*t.on))
+        return;
+    runTransformer(SectionKernel<Filter>(*(s.*t.lowPass)), SectionKernel<Filter>(*(s.*t.highPass)), OneChannel{x}, n,
+                   t.inScale, t.outScale);
+}
+
+void runTransformerStagePair(const TransformerStage& t, Strip& a, double* xa, Strip& b, double* xb, int n)
+{
+    Filter &lowA = *(a.*t.lowPass), &lowB = *(b.*t.lowPass);
+    Filter &highA = *(a.*t.highPass), &highB = *(b.*t.highPass);
+    if ((a.*t.on) && (b.*t.on) && SectionKernelPair<Filter>::canPair(lowA, lowB) &&
+        SectionKernelPair<Filter>::canPair(highA, highB)) {
+        runTransformer(SectionKernelPair<Filter>(lowA, lowB), SectionKernelPair<Filter>(highA, highB),
+                       TwoChannels{xa, xb}, n, t.inScale, t.outScale);
+        return;
+    }
+    runTransformerStage(t, a, xa, n);
+    runTransformerStage(t, b, xb, n);
+}
+
+void runBlockerAndHighCutStage(Strip& s, double* x, int n)
+{
+    runBlockerAndHighCut(SectionKernel<Filter>(*s.dcBlocker), SectionKernel<DryWetFilter>(*s.highCut->stage1),
+                         SectionKernel<DryWetFilter>(*s.highCut->stage2), OneChannel{x}, n);
+}
+
+void runBlockerAndHighCutStagePair(Strip& a, double* xa, Strip& b, double* xb, int n)
+{
+    TransHighCut &cutA = *a.highCut, &cutB = *b.highCut;
+    if (SectionKernelPair<Filter>::canPair(*a.dcBlocker, *b.dcBlocker) &&
+        SectionKernelPair<DryWetFilter>::canPair(*cutA.stage1, *cutB.stage1) &&
+        SectionKernelPair<DryWetFilter>::canPair(*cutA.stage2, *cutB.stage2)) {
+        runBlockerAndHighCut(SectionKernelPair<Filter>(*a.dcBlocker, *b.dcBlocker),
+                             SectionKernelPair<DryWetFilter>(*cutA.stage1, *cutB.stage1),
+                             SectionKernelPair<DryWetFilter>(*cutA.stage2, *cutB.stage2), TwoChannels{xa, xb}, n);
+        return;
+    }
+    runBlockerAndHighCutStage(a, xa, n);
+    runBlockerAndHighCutStage(b, xb, n);
+}
+
+void runBandPiece(Strip& s, double* x, int n)
+{
+    PieceGains gains;
+    advanceRamps(s, n, &gains);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        runSlot(bandIn(s, BandSlot(slot)), gains.band[slot], x, n);
+    applyOutputGain(gains.out, x, n);
+}
+
+void runBandPiecePair(Strip& a, double* xa, Strip& b, double* xb, int n)
+{
+    PieceGains gainsA, gainsB;
+    advanceRamps(a, n, &gainsA);
+    advanceRamps(b, n, &gainsB);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        runSlotPair(bandIn(a, BandSlot(slot)), gainsA.band[slot], xa, bandIn(b, BandSlot(slot)), gainsB.band[slot], xb,
+                    n);
+    applyOutputGain(gainsA.out, xa, n);
+    applyOutputGain(gainsB.out, xb, n);
 }
 
 } // namespace
@@ -313,49 +471,54 @@ void StripProcessorK84::processFrame(double* x, int n)
 {
     if (n <= 0)
         return;
-    if (trafoInOn)
-        runTransformer(*trafoInLP, *trafoInHP, x, n, 1.0, 1.0);
-    runDcBlockerAndHighCut(*dcBlocker, *highCut, x, n);
+    runTransformerStage(kInputTransformer, *this, x, n);
+    runBlockerAndHighCutStage(*this, x, n);
     if (process)
         runBandNetwork(x, n);
     if (ampOn)
         runAmplifier(x, n);
-    if (trafoOutOn)
-        runTransformer(*trafoOutLP, *trafoOutHP, x, n, kTrafoOutScale, kTrafoOutGain);
+    runTransformerStage(kOutputTransformer, *this, x, n);
+}
+
+void StripProcessorK84::processFramePair(StripProcessorK84& a, double* xa, StripProcessorK84& b, double* xb, int n)
+{
+    if (n <= 0)
+        return;
+    runTransformerStagePair(kInputTransformer, a, xa, b, xb, n);
+    runBlockerAndHighCutStagePair(a, xa, b, xb, n);
+    if (a.process && b.process && a.runsBands() && b.runsBands()) {
+        for (int at = 0; at < n; at += kGainPiece)
+            runBandPiecePair(a, xa + at, b, xb + at, std::min(kGainPiece, n - at));
+    } else {
+        if (a.process)
+            a.runBandNetwork(xa, n);
+        if (b.process)
+            b.runBandNetwork(xb, n);
+    }
+    if (a.ampOn)
+        a.runAmplifier(xa, n);
+    if (b.ampOn)
+        b.runAmplifier(xb, n);
+    runTransformerStagePair(kOutputTransformer, a, xa, b, xb, n);
+}
+
+bool StripProcessorK84::runsBands() const
+{
+    return config != 0 && config != kBandsBypassed && isBandCode(config);
 }
 
 void StripProcessorK84::runBandNetwork(double* x, int n)
 {
-    if (config == 0 || config == kBandsBypassed) {
-        // No band runs: the gains move on, the output gain is not applied.
+    if (!runsBands()) {
+        // No band runs: the gains move on, the output gain is not applied; a
+        // code the switches cannot make silences the strip.
         advanceRamps(*this, n, nullptr);
-        return;
-    }
-    if (!isBandCode(config)) {
-        advanceRamps(*this, n, nullptr);
-        std::fill(x, x + n, 0.0);
+        if (!isBandCode(config))
+            std::fill(x, x + n, 0.0);
         return;
     }
     for (int at = 0; at < n; at += kGainPiece)
-        runBandPiece(x + at, std::min(kGainPiece, n - at));
-}
-
-void StripProcessorK84::runBandPiece(double* x, int n)
-{
-    PieceGains gains;
-    advanceRamps(*this, n, &gains);
-    if (config & kHighShelfOn)
-        runBand(ShelfBand(*highShelfFilter), gains.high, x, n);
-    else if (config & kHighBellOn)
-        runBand(BellBand(*highBell), gains.high, x, n);
-    if (config & kMidBellOn)
-        runBand(BellBand(*midBell), gains.mid, x, n);
-    if (config & kLowShelfOn)
-        runBand(ShelfBand(*lowShelfFilter), gains.low, x, n);
-    else if (config & kLowBellOn)
-        runBand(BellBand(*lowBell), gains.low, x, n);
-    for (int i = 0; i < n; ++i)
-        x[i] = x[i] * gains.out[i];
+        runBandPiece(*this, x + at, std::min(kGainPiece, n - at));
 }
 
 void StripProcessorK84::runAmplifier(double* x, int n) const

@@ -53,6 +53,9 @@ public:
     void resume(double rate);
     // Any length is processed; the block processor passes 1 to 64 samples.
     void processFrame(double* x, int n);
+    // Two channels' strips in lock-step, each computing exactly what its
+    // own processFrame computes.
+    static void processFramePair(StripProcessorK84& a, double* xa, StripProcessorK84& b, double* xb, int n);
 
     void updateParalellOnePole();
     void resetAll();
@@ -147,7 +150,7 @@ private:
     void restartRamps();
     bool lowFreqAllowsShelf() const;
 
+    bool runsBands() const;
     void runBandNetwork(double* x, int n);
-    void runBandPiece(double* x, int n);
     void runAmplifier(double* x, int n) const;
 };

@@ -23,6 +23,23 @@ SignSchedule takeChannelPolarity(StripProcessorTX9& strip, const T* x, int n)
     return signs;
 }
 
+// Runs a step of both channels' strips, in lock-step when both are on.
+struct ChannelsOn {
+    bool first, second;
+
+    template <class Strip>
+    void run(void (Strip::*alone)(double*, int), void (*together)(Strip&, double*, Strip&, double*, int), Strip& s1,
+             double* ch1, Strip& s2, double* ch2, int c) const
+    {
+        if (first && second)
+            together(s1, ch1, s2, ch2, c);
+        else if (first)
+            (s1.*alone)(ch1, c);
+        else if (second)
+            (s2.*alone)(ch2, c);
+    }
+};
+
 } // namespace
 
 void TemplateProcessor::processReplacingVEK(float** in, float** out, int n)
@@ -170,24 +187,14 @@ void TemplateProcessor::processFrameStereo(double* ch1, double* ch2, int c)
         if (ch2On)
             preampR.processFrameStep1(ch2, c);
     }
-    if (ch1On)
-        primaryL.processFrame(ch1, c);
-    if (ch2On)
-        primaryR.processFrame(ch2, c);
-    if (secondaryOn) {
-        if (ch1On)
-            secondaryL.processFrame(ch1, c);
-        if (ch2On)
-            secondaryR.processFrame(ch2, c);
-    }
-    if (preampOn) {
-        if (ch1On && ch2On)
-            StripProcessorTX9::processFrameStep2(preampL, ch1, preampR, ch2, c);
-        else if (ch1On)
-            preampL.processFrameStep2(ch1, c);
-        else if (ch2On)
-            preampR.processFrameStep2(ch2, c);
-    }
+    const ChannelsOn on{ch1On != 0, ch2On != 0};
+    on.run(&StripProcessorK84::processFrame, &StripProcessorK84::processFramePair, primaryL, ch1, primaryR, ch2, c);
+    if (secondaryOn)
+        on.run(&StripProcessorK84::processFrame, &StripProcessorK84::processFramePair, secondaryL, ch1, secondaryR, ch2,
+               c);
+    if (preampOn)
+        on.run(&StripProcessorTX9::processFrameStep2, &StripProcessorTX9::processFrameStep2, preampL, ch1, preampR, ch2,
+               c);
 }
 
 void TemplateProcessor::processFrameMono(double* ch1, int c)

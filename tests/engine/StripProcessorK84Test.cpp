@@ -202,33 +202,44 @@ TEST(StripProcessorK84, TransformerAndLimiterCurveCheckValues)
 // The inlined per-sample loops give exactly what the plain chain gives, in
 // every band configuration, while the gains ramp, and in blocks of any size,
 // longer ones too.
+namespace {
+
+struct NamedSettings {
+    const char* name;
+    StripK84Settings settings;
+};
+
+// Every band configuration the switches can make.
+const NamedSettings kConfigurations[] = {
+    {"no band", {}},
+    {"low shelf", {1, Entry::kLow63, 0.9}},
+    {"high shelf", {0, 0, 0.5, 0, 0.5, 1, Entry::kHigh10000, 0.2}},
+    {"low bell", {0, Entry::kLow120, 0.1}},
+    {"mid bell", {0, 0, 0.5, Entry::kMid1200, 0.8}},
+    {"high bell", {0, 0, 0.5, 0, 0.5, 0, Entry::kHigh14000, 0.7}},
+    {"low and high shelf", {1, Entry::kLow200, 0.7, 0, 0.5, 1, Entry::kHigh28000, 0.9}},
+    {"low bell, high shelf", {0, Entry::kLow550, 0.3, 0, 0.5, 1, Entry::kHigh6800, 0.6}},
+    {"low shelf, mid bell", {1, Entry::kLow120, 0.2, Entry::kMid680, 0.9}},
+    {"mid bell, high shelf", {0, 0, 0.5, Entry::kMid3000, 0.3, 1, Entry::kHigh14000, 1.0}},
+    {"three, shelves", {1, Entry::kLow63, 1.0, Entry::kMid1200, 0.0, 1, Entry::kHigh10000, 1.0}},
+    {"low and mid bell", {0, Entry::kLow300, 0.8, Entry::kMid680, 0.8}},
+    {"three, low bell", {0, Entry::kLow33, 0.6, Entry::kMid5600, 0.4, 1, Entry::kHigh28000, 0.1}},
+    {"low shelf, high bell", {1, Entry::kLow300, 0.1, 0, 0.5, 0, Entry::kHigh6800, 0.9}},
+    {"low and high bell", {0, Entry::kLow200, 0.9, 0, 0.5, 0, Entry::kHigh10000, 0.9}},
+    {"mid and high bell", {0, 0, 0.5, Entry::kMid5600, 0.75, 0, Entry::kHigh6800, 1.0}},
+    {"three, high bell", {1, Entry::kLow120, 0.3, Entry::kMid3000, 0.6, 0, Entry::kHigh14000, 0.3}},
+    {"three bells", {0, Entry::kLow550, 1.0, Entry::kMid1200, 1.0, 0, Entry::kHigh28000, 1.0}},
+    {"bands bypassed", {0, Entry::kLow550, 1.0, Entry::kMid1200, 1.0, 0, Entry::kHigh28000, 1.0, 0.0f}},
+};
+
+}
+
+// The inlined per-sample loops give exactly what the plain chain gives, in
+// every band configuration, while the gains ramp, and in blocks of any size,
+// longer ones too.
 TEST(StripProcessorK84, ProcessingMatchesThePlainChainSampleForSample)
 {
-    using namespace Entry;
-    const struct {
-        const char* name;
-        StripK84Settings settings;
-    } cases[] = {
-        {"no band", {}},
-        {"low shelf", {1, kLow63, 0.9}},
-        {"high shelf", {0, 0, 0.5, 0, 0.5, 1, kHigh10000, 0.2}},
-        {"low bell", {0, kLow120, 0.1}},
-        {"mid bell", {0, 0, 0.5, kMid1200, 0.8}},
-        {"high bell", {0, 0, 0.5, 0, 0.5, 0, kHigh14000, 0.7}},
-        {"low and high shelf", {1, kLow200, 0.7, 0, 0.5, 1, kHigh28000, 0.9}},
-        {"low bell, high shelf", {0, kLow550, 0.3, 0, 0.5, 1, kHigh6800, 0.6}},
-        {"low shelf, mid bell", {1, kLow120, 0.2, kMid680, 0.9}},
-        {"mid bell, high shelf", {0, 0, 0.5, kMid3000, 0.3, 1, kHigh14000, 1.0}},
-        {"three, shelves", {1, kLow63, 1.0, kMid1200, 0.0, 1, kHigh10000, 1.0}},
-        {"low and mid bell", {0, kLow300, 0.8, kMid680, 0.8}},
-        {"three, low bell", {0, kLow33, 0.6, kMid5600, 0.4, 1, kHigh28000, 0.1}},
-        {"low shelf, high bell", {1, kLow300, 0.1, 0, 0.5, 0, kHigh6800, 0.9}},
-        {"low and high bell", {0, kLow200, 0.9, 0, 0.5, 0, kHigh10000, 0.9}},
-        {"mid and high bell", {0, 0, 0.5, kMid5600, 0.75, 0, kHigh6800, 1.0}},
-        {"three, high bell", {1, kLow120, 0.3, kMid3000, 0.6, 0, kHigh14000, 0.3}},
-        {"three bells", {0, kLow550, 1.0, kMid1200, 1.0, 0, kHigh28000, 1.0}},
-        {"bands bypassed", {0, kLow550, 1.0, kMid1200, 1.0, 0, kHigh28000, 1.0, 0.0f}},
-    };
+    const auto& cases = kConfigurations;
     const int blockSizes[] = {64, 1, 17, 150, 33, 64, 5, 64};
     for (const auto& c : cases)
         for (int variant = 0; variant < 3; ++variant) {
@@ -285,6 +296,68 @@ TEST(StripProcessorK84, UnusualStatesMatchThePlainChainToo)
         referenceProcess(twin, expected.data(), 128);
         EXPECT_EQ(expected, actual);
     }
+}
+
+namespace {
+
+// The states a channel's strip can be in beside its band configuration,
+// some of which keep its sections off the lock-step path.
+enum ChannelState { kPlain, kRamping, kNoTransformers, kNoAmplifier, kSaturatingBands, kImpossibleCode, kStateCount };
+
+void enterState(Strip& s, const StripK84Settings& settings, ChannelState state)
+{
+    s.resume(kRate);
+    applySettings(s, settings);
+    switch (state) {
+    case kRamping: s.setHighGain(0.1); break;
+    case kNoTransformers:
+        s.dsblInTrafoDist(1.0);
+        s.dsblOutTrafoDist(1.0);
+        break;
+    case kNoAmplifier: s.dsblAmpDist(1.0); break;
+    case kSaturatingBands:
+        s.bandSaturation = 20.0;
+        s.updateParalellOnePole();
+        break;
+    case kImpossibleCode: s.config = Strip::kHighShelfOn + Strip::kHighBellOn; break;
+    default: break;
+    }
+}
+
+}
+
+// Both channels in lock-step compute exactly what each computes on its own,
+// whatever the two channels' configurations and states, in blocks of any size.
+TEST(StripProcessorK84, TwoChannelsInLockStepMatchEachOnItsOwn)
+{
+    const int blockSizes[] = {64, 1, 17, 150, 33, 5};
+    const std::vector<double> inA = testSignal(300, 21, 4.0), inB = testSignal(300, 22, 4.0);
+    int pairs = 0;
+    for (const auto& a : kConfigurations)
+        for (const auto& b : kConfigurations) {
+            const auto stateA = ChannelState(pairs % kStateCount);
+            const auto stateB = ChannelState((pairs / kStateCount + pairs) % kStateCount);
+            ++pairs;
+            SCOPED_TRACE(testing::Message() << a.name << " (" << stateA << ") with " << b.name << " (" << stateB << ")");
+            Strip pairA, pairB, aloneA, aloneB;
+            enterState(pairA, a.settings, stateA);
+            enterState(aloneA, a.settings, stateA);
+            enterState(pairB, b.settings, stateB);
+            enterState(aloneB, b.settings, stateB);
+            std::vector<double> xa = inA, xb = inB, ya = inA, yb = inB;
+            for (int at = 0, block = 0; at < static_cast<int>(inA.size()); ++block) {
+                const int n = std::min(blockSizes[block % 6], static_cast<int>(inA.size()) - at);
+                Strip::processFramePair(pairA, xa.data() + at, pairB, xb.data() + at, n);
+                aloneA.processFrame(ya.data() + at, n);
+                aloneB.processFrame(yb.data() + at, n);
+                at += n;
+            }
+            ASSERT_EQ(ya, xa);
+            ASSERT_EQ(yb, xb);
+            EXPECT_EQ(aloneA.outCur, pairA.outCur);
+            EXPECT_EQ(aloneB.gHighCur, pairB.gHighCur);
+            EXPECT_EQ(aloneA.highCut->stage2->y1, pairA.highCut->stage2->y1);
+        }
 }
 
 // Band and output gains that the network applies, relative to its input.

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cmath>
+#include <type_traits>
+
+#include "engine/SectionKernel.h"
+#include "engine/SectionKernelPair.h"
+#include "engine/StereoPair.h"
+
+// Where a strip's loops read and write their samples: one channel's block,
+// or both channels' blocks side by side as the lanes of a StereoPair, so the
+// same loop body serves a channel alone and both channels in lock-step.
+struct OneChannel {
+    using Value = double;
+    template <class Section>
+    using Kernel = SectionKernel<Section>;
+
+    double* x;
+    double load(int i) const { return x[i]; }
+    void store(int i, double v) const { x[i] = v; }
+};
+
+struct TwoChannels {
+    using Value = StereoPair;
+    template <class Section>
+    using Kernel = SectionKernelPair<Section>;
+
+    double* a;
+    double* b;
+    StereoPair load(int i) const { return StereoPair{a[i], b[i]}; }
+    void store(int i, StereoPair v) const
+    {
+        a[i] = v[0];
+        b[i] = v[1];
+    }
+};
+
+inline double magnitude(double v)
+{
+    return std::fabs(v);
+}
+
+inline StereoPair magnitude(StereoPair v)
+{
+    typedef long long Bits __attribute__((vector_size(16)));
+    constexpr long long kAllButSign = 0x7fffffffffffffffLL;
+    return (StereoPair)((Bits)v & Bits{kAllButSign, kAllButSign});
+}
