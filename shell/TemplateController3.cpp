@@ -1,5 +1,7 @@
 #include "shell/TemplateController3.h"
 
+#include <cstring>
+
 #include "platform/gui/EditorView.h"
 #include "platform/vst3/Unit.h"
 #include "shell/FactoryPresets.h"
@@ -47,10 +49,11 @@ void TemplateController3::notifyEditors(ParamID id, ParamValue value)
     notices.raise(id, value);
 }
 
-// The editor comes with the user-interface layer; until then there is no view.
-IPlugView* TemplateController3::createView(FIDString)
+IPlugView* TemplateController3::createView(FIDString name)
 {
-    return nullptr;
+    if (!viewFactory || !name || std::strcmp(name, "editor") != 0)
+        return nullptr;
+    return viewFactory(this);
 }
 
 void TemplateController3::initPresets()

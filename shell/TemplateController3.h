@@ -21,6 +21,11 @@ class TemplateController3 : public TemplateControllerBase {
 public:
     static const FUID cid;
 
+    // Makes the "editor" view. The user-interface layer installs it when its
+    // code is loaded with the plug-in, so that the shell links without it.
+    using ViewFactory = IPlugView* (*)(EditController* controller);
+    static void setViewFactory(ViewFactory factory) { viewFactory = factory; }
+
     TemplateController3() = default;
     ~TemplateController3() override = default;
 
@@ -44,6 +49,8 @@ public:
 private:
     // In the full edition this also serves the link's notices.
     void notifyEditors(ParamID id, ParamValue value);
+
+    static inline ViewFactory viewFactory = nullptr;
 
     EditorNotices notices;
 };

@@ -45,6 +45,15 @@ std::vector<HostCall> RecordingHost::calls() const
     return recorded;
 }
 
+std::vector<std::pair<int, int>> RecordingHost::windowSizes() const
+{
+    std::vector<std::pair<int, int>> sizes;
+    for (const HostCall& call : calls())
+        if (call.opcode == audioMasterSizeWindow)
+            sizes.emplace_back(call.index, static_cast<int>(call.value));
+    return sizes;
+}
+
 void RecordingHost::clear()
 {
     std::lock_guard<std::mutex> lock(mutex);

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/vst2/VstInterface.h"
@@ -38,6 +39,8 @@ public:
     void setProductString(const std::string& product);
 
     std::vector<HostCall> calls() const;
+    // The window sizes (width, height) the plug-in asked for, in order.
+    std::vector<std::pair<int, int>> windowSizes() const;
     void clear();
 
 private:

@@ -1,0 +1,331 @@
+#include "editor/TemplateEditor.h"
+
+#include "editor/CAnimCoaxK84Knob.h"
+#include "editor/CChannelLabel.h"
+#include "editor/CInfo.h"
+#include "editor/CVEKBitmap.h"
+#include "editor/CVEKTextEdit.h"
+#include "editor/VEKFrame.h"
+#include "platform/gui/CFontDesc.h"
+#include "platform/gui/CTextLabel.h"
+#include "platform/gui/SharedPointer.h"
+#include "shell/LinkingController.h"
+#include "shell/TemplateController3.h"
+
+using namespace VSTGUI;
+using namespace Edition;
+
+namespace Steinberg::Vst {
+
+namespace {
+
+constexpr int kBackgroundImage = kIsStereo ? 10107 : 10007;
+constexpr int kCaptionImage = 10023;
+const CRect kCaptionRect(33, 455, 791, 487);
+const CColor kHintColour(223, 222, 223, 255);
+constexpr int32 kIdleRate = 100;
+
+// A band knob's ring edits the band's frequency, which sits this far below
+// its gain.
+constexpr int kRingOffset = kIdLGainL - kIdLFreqL;
+// Only the full edition links the channels; its knobs reset a pair's offset.
+constexpr bool kHasLinking = !kIsStereo;
+
+IPlugView* newTemplateEditor(EditController* controller)
+{
+    return new TemplateEditor(controller);
+}
+
+// Linked into the plug-in, this makes the controller's "editor" view.
+struct EditorInstaller {
+    EditorInstaller() { TemplateController3::setViewFactory(newTemplateEditor); }
+} installer;
+
+} // namespace
+
+TemplateEditor::TemplateEditor(EditController* controller) : VEKPresetSystemEditor3(controller)
+{
+    setRect(ViewRect(0, 0, static_cast<int32>(kWidth), static_cast<int32>(kHeight)));
+    minSize = maxSize = CPoint(kWidth, kHeight);
+    setIdleRate(kIdleRate);
+}
+
+TemplateEditor::~TemplateEditor() = default;
+
+StripEditorK84* TemplateEditor::getStripK84(bool right, bool secondary) const
+{
+    if (secondary)
+        return right ? stripK84R2.get() : stripK84L2.get();
+    return right ? stripK84R.get() : stripK84L.get();
+}
+
+// The stereo editor places its strips before the preset bar and its main
+// panel after it; the full editor lays everything out at the end, for the
+// current values of TX14 and 2x.
+bool TemplateEditor::open(void* parent, const PlatformType& platformType)
+{
+    openFrame(parent, platformType);
+    addCaption();
+    createPanels();
+    if constexpr (kFixedLayout)
+        placeStrips(rowOfLayout(0));
+    openPresetBar(frame);
+    if (nameField)
+        nameField->setCustomEditionOffset(CPoint(0, 0));
+    addHintLabel();
+    if constexpr (kFixedLayout)
+        placeMainPanel(kWidth);
+    createOverlay();
+    showCurrentValues();
+    cachedLayout = -1;
+    updateStripsView();
+    lastHintCode = kNoHint;
+    return true;
+}
+
+void TemplateEditor::openFrame(void* parent, const PlatformType& platformType)
+{
+    frame = new VEKFrame(CRect(0, 0, kWidth, kHeight), this);
+    frame->setBackgroundColor(kGreyCColor);
+    CBitmap* background = new CVEKBitmap(kBackgroundImage);
+    frame->setBackground(background);
+    background->forget();
+    frame->open(parent, platformType);
+}
+
+void TemplateEditor::addCaption()
+{
+    if constexpr (kFixedLayout)
+        return;
+    CBitmap* captionImage = new CVEKBitmap(kCaptionImage);
+    caption = new CChannelLabel(kCaptionRect, this, kIdMS, captionImage, CPoint(0, 0));
+    caption->setValue(0.f);
+    frame->addView(caption);
+    captionImage->forget();
+}
+
+void TemplateEditor::addHintLabel()
+{
+    if constexpr (kFixedLayout)
+        return;
+    hintLabel = new CTextLabel(CRect(395, 487, 610, 503), kDefaultHint, nullptr, 0);
+    hintLabel->setFont(kNormalFontSmall);
+    hintLabel->setFontColor(kHintColour);
+    hintLabel->setBackColor(kTransparentCColor);
+    hintLabel->setFrameColor(kTransparentCColor);
+    frame->addView(hintLabel);
+}
+
+// The stereo edition has one channel's strips and a secondary strip that is
+// never shown.
+void TemplateEditor::createPanels()
+{
+    stripTX9L = std::make_unique<StripEditorTX9>(this, kIdDriveL);
+    stripK84L = std::make_unique<StripEditorK84>(this, kIdProcL);
+    if constexpr (!kFixedLayout) {
+        stripTX9R = std::make_unique<StripEditorTX9>(this, kIdDriveR);
+        stripK84R = std::make_unique<StripEditorK84>(this, kIdProcR);
+    }
+    stripK84L2 = std::make_unique<StripEditorK84>(this, kIdProcL2);
+    if constexpr (!kFixedLayout)
+        stripK84R2 = std::make_unique<StripEditorK84>(this, kIdProcR2);
+    mainPanel = std::make_unique<MainPanel>(this);
+    separator = std::make_unique<StripSeparator>(this);
+}
+
+void TemplateEditor::createOverlay()
+{
+    infoRect = CRect(0, 0, kWidth, kHeight);
+    infoView = new CInfo(infoRect, this, kIdAbout, nullptr);
+    infoShown = 0;
+}
+
+void TemplateEditor::showCurrentValues()
+{
+    for (ParamID id = 0; id < static_cast<ParamID>(kNumParams); ++id)
+        setParameter(id, controller->getParamNormalized(id));
+}
+
+void TemplateEditor::close()
+{
+    caption = nullptr;
+    deletePanels();
+    hintLabel = nullptr;
+    closePresetBar();
+    if (separator) {
+        separator->close();
+        separator.reset();
+    }
+    // While shown, the overlay goes with the frame's other views.
+    if (infoView && infoShown == 0)
+        infoView->forget();
+    infoView = nullptr;
+    infoShown = 0;
+    if (frame) {
+        CFrame* closing = frame;
+        frame = nullptr;
+        closing->close();
+    }
+}
+
+void TemplateEditor::deletePanels()
+{
+    for (StripEditor* panel : panels())
+        if (panel)
+            panel->close();
+    mainPanel.reset();
+    stripTX9L.reset();
+    stripTX9R.reset();
+    stripK84L.reset();
+    stripK84R.reset();
+    stripK84L2.reset();
+    stripK84R2.reset();
+}
+
+void TemplateEditor::setParameter(ParamID id, ParamValue value)
+{
+    VEKPresetSystemEditor3::setParameter(id, value);
+    switch (static_cast<int>(id)) {
+    case kIdPower:
+        setPowerOn(rounded(value));
+        break;
+    case kIdMS:
+        showMidSide(value);
+        break;
+    // Pointing the last hint at the other resize button rewrites the hint of
+    // the button just switched at the next tick.
+    case kIdTX14:
+        tx14On = rounded(value);
+        lastHintCode = kId2x;
+        updateStripsView();
+        break;
+    case kId2x:
+        twoXOn = rounded(value);
+        lastHintCode = kIdTX14;
+        updateStripsView();
+        break;
+    case kIdLatency:
+        if (infoView)
+            infoView->setLatency(static_cast<float>(value));
+        break;
+    default:
+        break;
+    }
+    for (StripEditor* panel : panels())
+        if (panel)
+            panel->setParameter(static_cast<int>(id), value);
+}
+
+// Every panel object, in the order values reach them; null ones included.
+std::array<StripEditor*, 7> TemplateEditor::panels() const
+{
+    return {stripTX9L.get(), stripTX9R.get(), stripK84L.get(), stripK84R.get(),
+            mainPanel.get(), stripK84L2.get(), stripK84R2.get()};
+}
+
+void TemplateEditor::setPowerOn(int on)
+{
+    for (StripEditor* panel : panels())
+        if (panel)
+            panel->setPowerOn(on);
+}
+
+void TemplateEditor::showMidSide(ParamValue value)
+{
+    if (!caption)
+        return;
+    caption->setValue(static_cast<float>(value));
+    caption->setDirty(true);
+}
+
+void TemplateEditor::valueChanged(CControl* control)
+{
+    // An edit may close the panel that holds the control: it stays until we return.
+    SharedPointer<CControl> keep(control);
+    VEKPresetSystemEditor3::valueChanged(control);
+    const int tag = control->getTag();
+    const ParamValue value = control->getValue();
+    switch (tag) {
+    case kIdPower:
+        edit(kIdPower, value);
+        setPowerOn(rounded(value));
+        break;
+    case kIdMS:
+        edit(kIdMS, value);
+        showMidSide(value);
+        if (mainPanel)
+            mainPanel->setParameter(kIdMS, value);
+        break;
+    case kIdTX14:
+    case kId2x:
+        edit(tag, value);
+        updateStripsView();
+        break;
+    case kIdDriveL: case kIdDriveR: case kIdHpfL: case kIdHpfR: case kIdOutputL: case kIdOutputR:
+        editKnob(control, false);
+        break;
+    case kIdLGainL: case kIdLGainR: case kIdMGainL: case kIdMGainR: case kIdHGainL: case kIdHGainR:
+    case kIdLGainL2: case kIdLGainR2: case kIdMGainL2: case kIdMGainR2: case kIdHGainL2: case kIdHGainR2:
+        editKnob(control, true);
+        break;
+    case kIdAbout:
+        toggleOverlay();
+        break;
+    case kIdBothChannelsOff:
+        edit(kIdBpsCh1, value);
+        edit(kIdBpsCh2, value);
+        break;
+    case kIdBpsCh1: case kIdBpsCh2: case kIdChannel: case kIdLink:
+    case kId28kL: case kId28kR: case kIdPhaseL: case kIdPhaseR: case kIdTrfoDsL: case kIdTrfoDsR:
+    case kIdAmpDsbL: case kIdAmpDsbR: case kIdProcL: case kIdProcR: case kIdLShelfL: case kIdLShelfR:
+    case kIdHShelfL: case kIdHShelfR: case kIdProcL2: case kIdProcR2: case kIdLShlfL2: case kIdLShlfR2:
+    case kIdHShlfL2: case kIdHShlfR2:
+        edit(tag, value);
+        break;
+    default:
+        break;
+    }
+}
+
+void TemplateEditor::edit(ParamID id, ParamValue value)
+{
+    controller->setParamNormalized(id, value);
+    controller->performEdit(id, value);
+}
+
+// A band knob's ring stands for the band's frequency, its centre for the
+// gain; Command asks first for the pair's link offset to be reset.
+void TemplateEditor::editKnob(CControl* control, bool hasRing)
+{
+    auto id = static_cast<ParamID>(control->getTag());
+    ParamValue value = control->getValue();
+    auto* knob = dynamic_cast<CAnimCoaxK84Knob*>(control);
+    if (hasRing && knob && knob->isEditExt()) {
+        id -= kRingOffset;
+        value = knob->getExtValue();
+    }
+    if constexpr (kHasLinking)
+        if (knob && knob->isCommandHeld())
+            if (auto* linking = dynamic_cast<LinkingController*>(controller))
+                linking->resetRelativeParam(id);
+    edit(id, value);
+}
+
+void TemplateEditor::toggleOverlay()
+{
+    if (infoView && frame) {
+        const bool wasShown = infoShown != 0;
+        infoShown = wasShown ? 0 : 1;
+        if (wasShown) {
+            frame->removeView(infoView, false);
+        } else {
+            frame->addView(infoView);
+            infoView->setMouseableArea(infoRect);
+            infoView->setViewSize(infoRect, true);
+        }
+    }
+    if (mainPanel)
+        mainPanel->setParameter(kIdAbout, infoShown);
+}
+
+} // namespace Steinberg::Vst

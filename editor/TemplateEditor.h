@@ -1,0 +1,134 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "editions/Edition.h"
+#include "editor/MainPanel.h"
+#include "editor/StripEditorK84.h"
+#include "editor/StripEditorTX9.h"
+#include "editor/StripSeparator.h"
+#include "editor/VEKPresetSystemEditor3.h"
+
+class CChannelLabel;
+class CInfo;
+
+namespace VSTGUI {
+class CTextLabel;
+}
+
+namespace Steinberg::Vst {
+
+// The plug-in's editor: the strips of both channels, the main switch panel,
+// the preset bar, the channel caption, a hover hint line and the about
+// overlay. Every control change becomes an edit on the controller; every
+// value and notice the controller sends is shown in the views. In the full
+// edition the window widens when the TX14 or the 2x sections are switched
+// on; the stereo edition has one fixed layout.
+class TemplateEditor : public VEKPresetSystemEditor3 {
+public:
+    explicit TemplateEditor(EditController* controller);
+    ~TemplateEditor() override;
+
+    bool open(void* parent, const VSTGUI::PlatformType& platformType) override;
+    void close() override;
+    VSTGUI::CMessageResult notify(VSTGUI::CBaseObject* sender, VSTGUI::IdStringPtr message) override;
+    void valueChanged(VSTGUI::CControl* control) override;
+    void setParameter(ParamID id, ParamValue value) override;
+
+    void updateStripsView();
+    void updateHintRects();
+
+    // For tests and the hint line: the strip views (null while closed), the
+    // layout last applied and the hint shown.
+    StripEditorTX9* getStripTX9(bool right) const { return right ? stripTX9R.get() : stripTX9L.get(); }
+    StripEditorK84* getStripK84(bool right, bool secondary) const;
+    StripSeparator* getSeparator() const { return separator.get(); }
+    MainPanel* getMainPanel() const { return mainPanel.get(); }
+    CChannelLabel* getCaption() const { return caption; }
+    VSTGUI::CTextLabel* getHintLabel() const { return hintLabel; }
+    CInfo* getInfoView() const { return infoView; }
+    bool isInfoShown() const { return infoShown != 0; }
+    int getCachedLayout() const { return cachedLayout; }
+
+    // The full edition's window is widened by the preamplifier and secondary
+    // sections; the stereo edition's stays at one size.
+    static constexpr bool kFixedLayout = Edition::kIsStereo;
+    static constexpr VSTGUI::CCoord kWidth = 394;
+    static constexpr VSTGUI::CCoord kHeight = kFixedLayout ? 480 : 505;
+    static constexpr const char* kDefaultHint = "Hover over a button for a hint.";
+
+private:
+    // The places a strip view can take, and the slots a layout shows from
+    // left to right.
+    enum Slot { kTX9L, kK84L, kK84L2, kSeparator, kTX9R, kK84R, kK84R2, kSlotCount };
+    struct StripRow {
+        int count;
+        Slot slots[kSlotCount];
+    };
+    // The hinted controls' codes in the order of the hover test.
+    static constexpr int kHintCount = 17;
+    static const int kHintCodes[kHintCount];
+    static constexpr int kNoHint = Edition::kNumParams;
+
+    // Switch states and layouts: add a half and truncate.
+    static int rounded(double value) { return static_cast<int>(value + 0.5); }
+
+    void openFrame(void* parent, const VSTGUI::PlatformType& platformType);
+    void addCaption();
+    void addHintLabel();
+    void createPanels();
+    void createOverlay();
+    void showCurrentValues();
+    void deletePanels();
+    std::array<StripEditor*, 7> panels() const;
+
+    // Layout.
+    static const StripRow& rowOfLayout(int layout);
+    StripEditor* panelIn(Slot slot) const;
+    VSTGUI::CCoord placeStrips(const StripRow& row);
+    void placeMainPanel(VSTGUI::CCoord width);
+    void hideOverlay();
+    void moveManualButton(VSTGUI::CCoord width);
+    void moveHintLabel(int layout);
+    void applySize(VSTGUI::CCoord width);
+
+    // Edits.
+    void edit(ParamID id, ParamValue value);
+    void editKnob(VSTGUI::CControl* control, bool hasRing);
+    void setPowerOn(int on);
+    void showMidSide(ParamValue value);
+    void toggleOverlay();
+
+    // Hover hints.
+    void onTimer();
+    int hoverCodeAt(const VSTGUI::CPoint& where) const;
+    VSTGUI::CView* hintedControl(int code) const;
+    void leaveHover(int code);
+    void enterHover(int code);
+    void setHint(const char* text);
+
+    CChannelLabel* caption = nullptr;
+    std::unique_ptr<MainPanel> mainPanel;
+    std::unique_ptr<StripEditorTX9> stripTX9L;
+    std::unique_ptr<StripEditorTX9> stripTX9R;
+    std::unique_ptr<StripEditorK84> stripK84L;
+    std::unique_ptr<StripEditorK84> stripK84R;
+    std::unique_ptr<StripEditorK84> stripK84L2;
+    std::unique_ptr<StripEditorK84> stripK84R2;
+    std::unique_ptr<StripSeparator> separator;
+    CInfo* infoView = nullptr;
+    int infoShown = 0;
+    VSTGUI::CRect infoRect;
+    int cachedLayout = -1;
+    int hoverCode = kNoHint;
+    int lastHintCode = kNoHint;
+    VSTGUI::CPoint mouseLocation;
+    // One per entry of kHintCodes, in frame coordinates.
+    VSTGUI::CRect hintRects[kHintCount];
+    int tx14On = 0;
+    int twoXOn = 0;
+    VSTGUI::CTextLabel* hintLabel = nullptr;
+};
+
+} // namespace Steinberg::Vst

@@ -1,0 +1,138 @@
+#include <cstring>
+
+#include "editor/CBlinkLEDButton.h"
+#include "editor/CPoweredResizeButton.h"
+#include "editor/CSaveLoadButton.h"
+#include "editor/CVKKickButton2.h"
+#include "editor/CVKRockerSwitch.h"
+#include "editor/TemplateEditor.h"
+#include "platform/gui/CFrame.h"
+#include "platform/gui/CTextLabel.h"
+#include "platform/gui/CVSTGUITimer.h"
+
+using namespace VSTGUI;
+using namespace Edition;
+
+namespace Steinberg::Vst {
+
+const int TemplateEditor::kHintCodes[kHintCount] = {
+    kIdAbout, 1003, 1013, 1002, 1005, 1014, 1004, 1001, 1015, 1017, 1016, 1018, 1020,
+    kId2x,    kIdTX14, kIdBpsCh1, kIdBpsCh2,
+};
+
+CMessageResult TemplateEditor::notify(CBaseObject* sender, IdStringPtr message)
+{
+    if (frame && message && std::strcmp(message, CVSTGUITimer::kMsgTimer) == 0)
+        onTimer();
+    return VEKPresetSystemEditor3::notify(sender, message);
+}
+
+// The hint and the synthetic enter and leave calls change only with the
+// control under the mouse.
+void TemplateEditor::onTimer()
+{
+    if (mainPanel)
+        mainPanel->idle();
+    frame->getCurrentMouseLocation(mouseLocation);
+    hoverCode = hoverCodeAt(mouseLocation);
+    if (hoverCode == lastHintCode)
+        return;
+    leaveHover(lastHintCode);
+    enterHover(hoverCode);
+    lastHintCode = hoverCode;
+}
+
+int TemplateEditor::hoverCodeAt(const CPoint& where) const
+{
+    for (int i = 0; i < kHintCount; ++i) {
+        const CRect& rect = hintRects[i];
+        if (rect.left <= where.x && where.x < rect.right && rect.top <= where.y && where.y < rect.bottom)
+            return kHintCodes[i];
+    }
+    return kNoHint;
+}
+
+CView* TemplateEditor::hintedControl(int code) const
+{
+    switch (code) {
+    case kIdAbout: return mainPanel ? mainPanel->getInfoButton() : nullptr;
+    case kIdTX14: return mainPanel ? mainPanel->getTx14Button() : nullptr;
+    case kId2x: return mainPanel ? mainPanel->getTwoXButton() : nullptr;
+    case kIdBpsCh1: return mainPanel ? mainPanel->getBypass1Button() : nullptr;
+    case kIdBpsCh2: return mainPanel ? mainPanel->getBypass2Button() : nullptr;
+    case 1001: return rocker;
+    case 1002: return loadBankButton;
+    case 1003: return saveBankButton;
+    case 1004: return loadPresetButton;
+    case 1005: return savePresetButton;
+    case 1013: return defaultBankButton;
+    case 1014: return defaultPresetButton;
+    case 1015: return storeAButton;
+    case 1016: return storeBButton;
+    case 1017: return recallAButton;
+    case 1018: return recallBButton;
+    case 1020: return manualButton;
+    default: return nullptr;
+    }
+}
+
+// The hint line speaks for the channel and resize buttons; the about and
+// preset-bar buttons show their own hover state.
+void TemplateEditor::leaveHover(int code)
+{
+    if (code == kIdBpsCh1 || code == kIdBpsCh2 || code == kIdTX14 || code == kId2x) {
+        setHint(kDefaultHint);
+    } else if (CView* control = hintedControl(code)) {
+        CPoint where = mouseLocation;
+        control->onMouseExited(where, CButtonState(kLButton));
+    }
+}
+
+void TemplateEditor::enterHover(int code)
+{
+    switch (code) {
+    case kIdBpsCh1:
+        setHint("Turns off left channel processing.");
+        break;
+    case kIdBpsCh2:
+        setHint("Turns off right channel processing.");
+        break;
+    case kIdTX14:
+        setHint(tx14On ? "Click to disable and hide TX14s" : "Click to enable TX14s");
+        break;
+    case kId2x:
+        setHint(twoXOn ? "Click to disable and hide secondary K84s" : "Click to enable secondary K84s");
+        break;
+    default:
+        if (CView* control = hintedControl(code)) {
+            CPoint where = mouseLocation;
+            control->onMouseEntered(where, CButtonState(kLButton));
+        }
+        break;
+    }
+}
+
+void TemplateEditor::setHint(const char* text)
+{
+    if (!hintLabel)
+        return;
+    hintLabel->setText(text);
+    hintLabel->setDirty(true);
+}
+
+// A control's rectangle is in its parent's coordinates; the hover test
+// works in the frame's.
+void TemplateEditor::updateHintRects()
+{
+    for (int i = 0; i < kHintCount; ++i) {
+        CView* control = hintedControl(kHintCodes[i]);
+        if (!control)
+            continue;
+        CPoint origin(0, 0);
+        control->localToFrame(origin);
+        hintRects[i] = control->getViewSize();
+        hintRects[i].offset(origin.x, origin.y);
+    }
+}
+
+} // namespace Steinberg::Vst

@@ -1,0 +1,150 @@
+#include "editor/CChannelLabel.h"
+#include "editor/CInfo.h"
+#include "editor/CVKKickButton.h"
+#include "editor/TemplateEditor.h"
+#include "platform/gui/CFrame.h"
+#include "platform/gui/CTextLabel.h"
+#include "platform/vst3/EditController.h"
+
+using namespace VSTGUI;
+using namespace Edition;
+
+namespace Steinberg::Vst {
+
+namespace {
+
+constexpr CCoord kStripWidth = 125;
+constexpr CCoord kSeparatorWidth = 13;
+constexpr CCoord kFirstStripLeft = 42;
+constexpr CCoord kStripTop = 7;
+constexpr CCoord kMainPanelWidth = 89;
+
+const CRect kHintRect(395, 487, 610, 503);
+const CRect kWideHintRect(520, 487, 735, 503);
+const CRect kManualRect(378, 488, 390, 503);
+
+} // namespace
+
+// Layout number: TX14 + 2 * 2x, each rounded.
+const TemplateEditor::StripRow& TemplateEditor::rowOfLayout(int layout)
+{
+    static constexpr StripRow kFullRows[4] = {
+        {3, {kK84L, kSeparator, kK84R}},
+        {5, {kTX9L, kK84L, kSeparator, kTX9R, kK84R}},
+        {5, {kK84L, kK84L2, kSeparator, kK84R, kK84R2}},
+        {7, {kTX9L, kK84L, kK84L2, kSeparator, kTX9R, kK84R, kK84R2}},
+    };
+    static constexpr StripRow kStereoRow = {3, {kTX9L, kSeparator, kK84L}};
+    if constexpr (kFixedLayout)
+        return kStereoRow;
+    return kFullRows[layout];
+}
+
+StripEditor* TemplateEditor::panelIn(Slot slot) const
+{
+    switch (slot) {
+    case kTX9L: return stripTX9L.get();
+    case kK84L: return stripK84L.get();
+    case kK84L2: return stripK84L2.get();
+    case kSeparator: return separator.get();
+    case kTX9R: return stripTX9R.get();
+    case kK84R: return stripK84R.get();
+    case kK84R2: return stripK84R2.get();
+    default: return nullptr;
+    }
+}
+
+// Closing first makes every placement rebuild the view's controls. Answers
+// the right edge of the row.
+CCoord TemplateEditor::placeStrips(const StripRow& row)
+{
+    bool shown[kSlotCount] = {};
+    for (int i = 0; i < row.count; ++i)
+        shown[row.slots[i]] = true;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (StripEditor* panel = panelIn(static_cast<Slot>(slot)); panel && !shown[slot])
+            panel->close();
+    CCoord x = kFirstStripLeft;
+    for (int i = 0; i < row.count; ++i) {
+        if (StripEditor* panel = panelIn(row.slots[i])) {
+            panel->close();
+            panel->open(frame, CPoint(x, kStripTop));
+        }
+        x += row.slots[i] == kSeparator ? kSeparatorWidth : kStripWidth;
+    }
+    return x;
+}
+
+void TemplateEditor::placeMainPanel(CCoord width)
+{
+    if (!mainPanel)
+        return;
+    mainPanel->close();
+    mainPanel->open(frame, CPoint(width - kMainPanelWidth, 0));
+}
+
+void TemplateEditor::updateStripsView()
+{
+    if constexpr (kFixedLayout)
+        return;
+    if (!frame)
+        return;
+    const int layout = rounded(controller->getParamNormalized(kIdTX14))
+                       + 2 * rounded(controller->getParamNormalized(kId2x));
+    if (layout == cachedLayout)
+        return;
+    cachedLayout = layout;
+    const CCoord width = placeStrips(rowOfLayout(layout)) + kMainPanelWidth;
+    placeMainPanel(width);
+    if (caption)
+        caption->setState(layout);
+    infoRect = CRect(0, 0, width, kHeight);
+    hideOverlay();
+    moveManualButton(width);
+    moveHintLabel(layout);
+    updateHintRects();
+    // The values pushed again would point the last hint at the TX14 button
+    // whatever was switched; the next tick must still rewrite the hint.
+    const int hintToRewrite = lastHintCode;
+    showCurrentValues();
+    lastHintCode = hintToRewrite;
+    applySize(width);
+}
+
+// A layout change takes the overlay away; it keeps its object for later.
+void TemplateEditor::hideOverlay()
+{
+    if (!infoShown)
+        return;
+    frame->removeView(infoView, false);
+    infoShown = 0;
+}
+
+// Beyond the narrowest width the button sits 6 pixels short of the edge
+// shift, where the wider background has it.
+void TemplateEditor::moveManualButton(CCoord width)
+{
+    if (!manualButton)
+        return;
+    CRect rect = kManualRect;
+    if (width != kWidth)
+        rect.offset(width - 400, 0);
+    manualButton->setViewSize(rect, true);
+    manualButton->setMouseableArea(rect);
+}
+
+void TemplateEditor::moveHintLabel(int layout)
+{
+    if (hintLabel)
+        hintLabel->setViewSize(layout == 3 ? kWideHintRect : kHintRect, true);
+}
+
+void TemplateEditor::applySize(CCoord width)
+{
+    const CPoint size(width, kHeight);
+    frame->setSize(width, kHeight);
+    setEditorSizeConstrains(size, size);
+    requestResize(size);
+}
+
+} // namespace Steinberg::Vst

@@ -1,0 +1,366 @@
+// The editor on the plug-in's own controller, with a recording host behind
+// it, drawn offscreen; its frame is the real editor adapter.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "HostedEffect.h"
+#include "RecordingHost.h"
+#include "StripViewHarness.h"
+#include "editions/Edition.h"
+#include "editor/CChannelLabel.h"
+#include "editor/CInfo.h"
+#include "editor/TemplateEditor.h"
+#include "platform/gui/CTextLabel.h"
+#include "platform/gui/CVSTGUITimer.h"
+#include "shell/VEKEditorWrapper.h"
+#include "shell/VEKEffectWrapper.h"
+#include "tests/support/TemporaryFolder.h"
+
+using namespace VSTGUI;
+using namespace Edition;
+using Steinberg::Vst::TemplateEditor;
+using Velmarin::VEKEffectWrapper;
+using ::testing::Contains;
+
+namespace {
+
+struct Automation {
+    int id;
+    float value;
+    bool operator==(const Automation& other) const { return id == other.id && value == other.value; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Automation& a)
+{
+    return out << "{" << a.id << ", " << a.value << "}";
+}
+
+// A control placed straight in the frame, such as the preset bar's.
+CControl* controlTaggedIn(CFrame* frame, int tag)
+{
+    for (int32_t i = 0; i < frame->getNbViews(); ++i)
+        if (auto* control = dynamic_cast<CControl*>(frame->getView(i)); control && control->getTag() == tag)
+            return control;
+    return nullptr;
+}
+
+CCoord leftOf(const StripEditor* panel)
+{
+    return panel && panel->getContainer() ? panel->getContainer()->getViewSize().left : -1;
+}
+
+class TemplateEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("XDG_CONFIG_HOME", configHome.path.c_str(), 1);
+        wrapper = VEKEffectWrapper::create(RecordingHost::callback, kProductTag);
+        hosted = std::make_unique<HostedEffect>(wrapper->getAeffect());
+        editor = new TemplateEditor(wrapper);
+        editor->setFrame(static_cast<Velmarin::VEKEditorWrapper*>(wrapper->getEditor()));
+        editor->attached(nullptr, Steinberg::Vst::kPlatformTypeOffscreen);
+        host.clear();
+    }
+    void TearDown() override
+    {
+        editor->removed();
+        editor->release();
+        hosted->close();
+        unsetenv("XDG_CONFIG_HOME");
+    }
+
+    CFrame* frame() const { return editor->getFrame(); }
+
+    // The point of a strip's control, given in the strip's own coordinates.
+    static CPoint inStrip(const StripEditor* strip, CCoord x, CCoord y)
+    {
+        const CRect& placed = strip->getContainer()->getViewSize();
+        return CPoint(placed.left + x, placed.top + y);
+    }
+    void click(CPoint where, int32_t buttons = kLButton)
+    {
+        CPoint at = where;
+        frame()->platformOnMouseDown(at, buttons);
+        at = where;
+        frame()->platformOnMouseUp(at, buttons);
+    }
+    void wheel(const CPoint& where, float distance, int32_t buttons = 0)
+    {
+        frame()->platformOnMouseWheel(where, kMouseWheelAxisY, distance, buttons);
+    }
+    // The mouse comes to rest at where, and the editor's timer ticks.
+    void restMouseAt(CPoint where)
+    {
+        frame()->platformOnMouseMoved(where, 0);
+        tick();
+    }
+    void tick() { editor->notify(nullptr, CVSTGUITimer::kMsgTimer); }
+
+    std::vector<Automation> automation() const
+    {
+        std::vector<Automation> heard;
+        for (const HostCall& call : host.calls())
+            if (call.opcode == audioMasterAutomate)
+                heard.push_back({call.index, call.opt});
+        return heard;
+    }
+    std::string hint() const { return editor->getHintLabel()->getText(); }
+
+    TemporaryFolder configHome;
+    RecordingHost host;
+    VEKEffectWrapper* wrapper = nullptr;
+    std::unique_ptr<HostedEffect> hosted;
+    TemplateEditor* editor = nullptr;
+};
+
+// The high band knob's centre and a point on its ring, in the strip.
+const CPoint kHighKnobCentre(62.5, 83.5);
+const CPoint kHighKnobRing(87, 83);
+
+TEST_F(TemplateEditorTest, TheControllerMakesAnEditorForTheNameEditorOnly)
+{
+    Steinberg::IPlugView* view = wrapper->createView("editor");
+    EXPECT_NE(nullptr, dynamic_cast<TemplateEditor*>(view));
+    if (view)
+        view->release();
+    EXPECT_EQ(nullptr, wrapper->createView("Editor"));
+    EXPECT_EQ(nullptr, wrapper->createView(nullptr));
+}
+
+TEST_F(TemplateEditorTest, LayoutsWidenWithTX14And2x)
+{
+    if constexpr (kIsStereo)
+        GTEST_SKIP() << "the stereo editor has one layout";
+    const CRect narrowHint(395, 487, 610, 503);
+    const struct {
+        float tx14, twoX;
+        int layout;
+        CCoord width;
+        CCoord tx9L, k84L, k84L2, separator, tx9R, k84R, k84R2, mainPanel;
+        CRect hint, manual;
+    } steps[] = {
+        {0, 0, 0, 394, -1, 42, -1, 167, -1, 180, -1, 305, narrowHint, CRect(378, 488, 390, 503)},
+        {1, 0, 1, 644, 42, 167, -1, 292, 305, 430, -1, 555, narrowHint, CRect(622, 488, 634, 503)},
+        {1, 1, 3, 894, 42, 167, 292, 417, 430, 555, 680, 805, CRect(520, 487, 735, 503), CRect(872, 488, 884, 503)},
+        {0, 1, 2, 644, -1, 42, 167, 292, -1, 305, 430, 555, narrowHint, CRect(622, 488, 634, 503)},
+        {0, 0, 0, 394, -1, 42, -1, 167, -1, 180, -1, 305, narrowHint, CRect(378, 488, 390, 503)},
+    };
+    bool first = true;
+    for (const auto& s : steps) {
+        SCOPED_TRACE("layout " + std::to_string(s.layout));
+        host.clear();
+        hosted->setParameter(kIdTX14, s.tx14);
+        hosted->setParameter(kId2x, s.twoX);
+        EXPECT_EQ(s.layout, editor->getCachedLayout());
+        EXPECT_EQ(s.width, frame()->getWidth());
+        EXPECT_EQ(505, frame()->getHeight());
+        EXPECT_EQ(s.tx9L, leftOf(editor->getStripTX9(false)));
+        EXPECT_EQ(s.k84L, leftOf(editor->getStripK84(false, false)));
+        EXPECT_EQ(s.k84L2, leftOf(editor->getStripK84(false, true)));
+        EXPECT_EQ(s.separator, leftOf(editor->getSeparator()));
+        EXPECT_EQ(s.tx9R, leftOf(editor->getStripTX9(true)));
+        EXPECT_EQ(s.k84R, leftOf(editor->getStripK84(true, false)));
+        EXPECT_EQ(s.k84R2, leftOf(editor->getStripK84(true, true)));
+        EXPECT_EQ(s.mainPanel, leftOf(editor->getMainPanel()));
+        EXPECT_EQ(7, editor->getStripK84(false, false)->getContainer()->getViewSize().top);
+        EXPECT_EQ(s.layout, editor->getCaption()->getState());
+        EXPECT_EQ(rectText(s.hint), rectText(editor->getHintLabel()->getViewSize()));
+        EXPECT_EQ(rectText(s.manual), rectText(controlTaggedIn(frame(), 1020)->getViewSize()));
+        if (!first) {
+            EXPECT_EQ((std::vector<std::pair<int, int>>{{static_cast<int>(s.width), 505}}), host.windowSizes());
+        }
+        first = false;
+    }
+}
+
+TEST_F(TemplateEditorTest, ANoticeOfTheLayoutAlreadyShownChangesNothing)
+{
+    if constexpr (kIsStereo)
+        GTEST_SKIP() << "the stereo editor has one layout";
+    hosted->setParameter(kIdTX14, 1.0f);
+    CViewContainer* strip = editor->getStripTX9(false)->getContainer();
+    host.clear();
+    hosted->setParameter(kIdTX14, 1.0f);
+    editor->setParameter(kIdTX14, 0.8);
+    EXPECT_EQ(strip, editor->getStripTX9(false)->getContainer()) << "no strip was rebuilt";
+    EXPECT_TRUE(host.windowSizes().empty());
+}
+
+TEST_F(TemplateEditorTest, TheOpenEditorShowsTheControllersValues)
+{
+    hosted->setParameter(kIdLGainL, 0.25f);
+    hosted->setParameter(kIdHFreqL, 0.5f);
+    auto* lowKnob = controlTagged<CAnimCoaxK84Knob>(*editor->getStripK84(false, false), kIdLGainL);
+    auto* highKnob = controlTagged<CAnimCoaxK84Knob>(*editor->getStripK84(false, false), kIdHGainL);
+    ASSERT_TRUE(lowKnob && highKnob);
+    EXPECT_EQ(0.25f, lowKnob->getValue());
+    EXPECT_EQ(0.5f, highKnob->getExtValue());
+
+    // A value set on another thread reaches the view on the GUI thread only.
+    std::thread([this] { hosted->setParameter(kIdLGainL, 0.75f); }).join();
+    EXPECT_EQ(0.25f, lowKnob->getValue());
+    wrapper->deliverPendingNotices();
+    EXPECT_EQ(0.75f, lowKnob->getValue());
+}
+
+TEST_F(TemplateEditorTest, AKnobEditReachesTheControllerAndTheHostUnderItsIdentifier)
+{
+    StripEditorK84* strip = editor->getStripK84(false, false);
+    const float ringBefore = controlTagged<CAnimCoaxK84Knob>(*strip, kIdHGainL)->getExtValue();
+    const double gainBefore = wrapper->getParamNormalized(kIdHGainL);
+
+    wheel(inStrip(strip, kHighKnobCentre.x, kHighKnobCentre.y), 1.f);
+    const float gain = static_cast<float>(gainBefore + 1.0 / 32);
+    EXPECT_FLOAT_EQ(gain, wrapper->getParamNormalized(kIdHGainL));
+    EXPECT_THAT(automation(), Contains(Automation{kIdHGainL, gain}));
+
+    // The ring is the band's frequency, one identifier below the gain's
+    // pair in the stereo edition and two in the full one.
+    host.clear();
+    wheel(inStrip(strip, kHighKnobRing.x, kHighKnobRing.y), 1.f);
+    const float ring = controlTagged<CAnimCoaxK84Knob>(*strip, kIdHGainL)->getExtValue();
+    EXPECT_NE(ringBefore, ring);
+    EXPECT_FLOAT_EQ(ring, wrapper->getParamNormalized(kIdHFreqL));
+    EXPECT_FLOAT_EQ(gain, wrapper->getParamNormalized(kIdHGainL));
+    EXPECT_THAT(automation(), Contains(Automation{kIdHFreqL, ring}));
+}
+
+TEST_F(TemplateEditorTest, CommandOnAKnobResetsTheLinkOffsetOfItsPairFirst)
+{
+    if constexpr (kIsStereo)
+        GTEST_SKIP() << "the stereo edition does not link";
+    hosted->setParameter(kIdTX14, 1.0f);
+    const struct {
+        int left, right;
+        StripEditor* strip;
+        CPoint knob;
+    } knobs[] = {
+        {kIdHGainL, kIdHGainR, editor->getStripK84(false, false), kHighKnobCentre},
+        {kIdDriveL, kIdDriveR, editor->getStripTX9(false), CPoint(63, 85)},
+    };
+    for (const auto& k : knobs) {
+        SCOPED_TRACE(k.left);
+        for (bool command : {false, true}) {
+            hosted->setParameter(kIdLink, 0.0f);
+            hosted->setParameter(k.left, 0.5f);
+            hosted->setParameter(k.right, 0.25f);
+            hosted->setParameter(kIdLink, 1.0f);
+            wheel(inStrip(k.strip, k.knob.x, k.knob.y), 1.f, command ? kControl : 0);
+            const double left = wrapper->getParamNormalized(k.left);
+            EXPECT_GT(left, 0.5);
+            EXPECT_DOUBLE_EQ(command ? left : left - 0.25, wrapper->getParamNormalized(k.right));
+        }
+    }
+}
+
+TEST_F(TemplateEditorTest, TheHiddenBothChannelsButtonSwitchesBothChannelsOff)
+{
+    if constexpr (kIsStereo)
+        GTEST_SKIP() << "the stereo editor has no channel buttons";
+    click(CPoint(305 + 27, 336));
+    EXPECT_EQ(1.0, wrapper->getParamNormalized(kIdBpsCh1));
+    EXPECT_EQ(1.0, wrapper->getParamNormalized(kIdBpsCh2));
+    const std::vector<Automation> heard = automation();
+    EXPECT_EQ((std::vector<Automation>{{kIdBpsCh1, 1.f}, {kIdBpsCh2, 1.f}}), heard);
+}
+
+TEST_F(TemplateEditorTest, TheAboutButtonTogglesTheOverlayAndALayoutChangeTakesItAway)
+{
+    const CRect about = editor->getMainPanel()->getInfoButton()->getViewSize();
+    const CPoint aboutButton(305 + about.getCenter().x, about.getCenter().y);
+    click(aboutButton);
+    ASSERT_TRUE(editor->isInfoShown());
+    EXPECT_TRUE(frame()->isChild(editor->getInfoView()));
+    EXPECT_EQ(rectText(CRect(0, 0, 394, TemplateEditor::kHeight)), rectText(editor->getInfoView()->getViewSize()));
+
+    click(CPoint(200, 200));
+    EXPECT_FALSE(editor->isInfoShown());
+    EXPECT_FALSE(frame()->isChild(editor->getInfoView()));
+
+    if constexpr (!kIsStereo) {
+        click(aboutButton);
+        ASSERT_TRUE(editor->isInfoShown());
+        hosted->setParameter(kId2x, 1.0f);
+        EXPECT_FALSE(editor->isInfoShown());
+        EXPECT_FALSE(frame()->isChild(editor->getInfoView()));
+        click(CPoint(555 + about.getCenter().x, about.getCenter().y));
+        EXPECT_EQ(rectText(CRect(0, 0, 644, 505)), rectText(editor->getInfoView()->getViewSize()));
+    }
+}
+
+TEST_F(TemplateEditorTest, TheLatencyReachesTheOverlayWhileItIsHidden)
+{
+    ASSERT_FALSE(editor->isInfoShown());
+    wrapper->setParamNormalized(kIdLatency, 96.0 / 96000.0);
+    EXPECT_STREQ("Latency: 1.00 ms, 96 samples", editor->getInfoView()->getLatencyText());
+}
+
+TEST_F(TemplateEditorTest, TheHintFollowsTheMouseOverTheChannelAndResizeButtons)
+{
+    if constexpr (kIsStereo)
+        GTEST_SKIP() << "the stereo editor has no hint line";
+    MainPanel* panel = editor->getMainPanel();
+    auto centreOf = [panel](CView* button) {
+        return inStrip(panel, button->getViewSize().getCenter().x, button->getViewSize().getCenter().y);
+    };
+    tick();
+    EXPECT_EQ(TemplateEditor::kDefaultHint, hint());
+    restMouseAt(centreOf(panel->getTx14Button()));
+    EXPECT_EQ("Click to enable TX14s", hint());
+    hosted->setParameter(kIdTX14, 1.0f);
+    restMouseAt(centreOf(panel->getTx14Button()));
+    EXPECT_EQ("Click to disable and hide TX14s", hint()) << "the switched button's hint is rewritten";
+    restMouseAt(centreOf(panel->getTwoXButton()));
+    EXPECT_EQ("Click to enable secondary K84s", hint());
+
+    hosted->setParameter(kIdTX14, 0.0f);
+    restMouseAt(centreOf(panel->getBypass1Button()));
+    EXPECT_EQ("Turns off left channel processing.", hint());
+    restMouseAt(centreOf(panel->getBypass2Button()));
+    EXPECT_EQ("Turns off right channel processing.", hint());
+    restMouseAt(CPoint(100, 100));
+    EXPECT_EQ(TemplateEditor::kDefaultHint, hint());
+}
+
+TEST_F(TemplateEditorTest, TheStereoEditorHasOneFixedLayout)
+{
+    if constexpr (!kIsStereo)
+        GTEST_SKIP() << "the full editor's layouts are tested above";
+    EXPECT_EQ(394, frame()->getWidth());
+    EXPECT_EQ(480, frame()->getHeight());
+    EXPECT_EQ(42, leftOf(editor->getStripTX9(false)));
+    EXPECT_EQ(167, leftOf(editor->getSeparator()));
+    EXPECT_EQ(180, leftOf(editor->getStripK84(false, false)));
+    EXPECT_EQ(305, leftOf(editor->getMainPanel()));
+    EXPECT_EQ(-1, leftOf(editor->getStripK84(false, true)));
+    EXPECT_EQ(nullptr, editor->getStripTX9(true));
+    EXPECT_EQ(nullptr, editor->getStripK84(true, false));
+    EXPECT_EQ(nullptr, editor->getCaption());
+    EXPECT_EQ(nullptr, editor->getHintLabel());
+
+    CViewContainer* strip = editor->getStripK84(false, false)->getContainer();
+    hosted->setParameter(kId2x, 1.0f);
+    hosted->setParameter(kIdTX14, 1.0f);
+    EXPECT_EQ(394, frame()->getWidth());
+    EXPECT_EQ(strip, editor->getStripK84(false, false)->getContainer());
+    editor->removed();
+    editor->attached(nullptr, Steinberg::Vst::kPlatformTypeOffscreen);
+    EXPECT_TRUE(host.windowSizes().empty()) << "the host is never asked to resize, not even on opening";
+}
+
+TEST_F(TemplateEditorTest, PowerOffReachesEveryPanel)
+{
+    hosted->setParameter(kIdPower, 0.0f);
+    auto* proc = controlTagged<CPoweredButton>(*editor->getStripK84(false, false), kIdProcL);
+    ASSERT_NE(nullptr, proc);
+    EXPECT_EQ(0, proc->getPower());
+    hosted->setParameter(kIdPower, 1.0f);
+    EXPECT_EQ(1, proc->getPower());
+}
+
+} // namespace
