@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "editions/Edition.h"
+#include "platform/gui/RunLoop.h"
 #include "platform/vst3/IEditController2.h"
 #include "platform/vst3/PlatformTypes.h"
 #include "shell/ResizeNativeView.h"
@@ -99,7 +100,8 @@ void VEKEditorWrapper::close()
 
 // One latency poll per idle call; the report of -1 ends the polling until
 // the processor is re-rated. Notices other threads raised meanwhile reach
-// the open editors here, on the GUI thread.
+// the open editors here, on the GUI thread, before the editor's timers run
+// and its frames redraw.
 void VEKEditorWrapper::idle()
 {
     if (!controller)
@@ -112,6 +114,7 @@ void VEKEditorWrapper::idle()
             wrapper->outParamChanged.store(false, std::memory_order_relaxed);
     }
     wrapper->deliverPendingNotices();
+    VSTGUI::RunLoop::instance().pump();
 }
 
 bool VEKEditorWrapper::setKnobMode(VstInt32 mode)

@@ -7,6 +7,7 @@
 #include "platform/vst2/AEffEditor.h"
 #include "platform/vst2/VstText.h"
 #include "shell/ParameterProperties.h"
+#include "shell/VEKEditorWrapper.h"
 
 namespace Velmarin {
 
@@ -42,6 +43,7 @@ VEKEffectWrapper::VEKEffectWrapper(audioMasterCallback audioMaster, VstInt32 uni
     setNumOutputs(2);
     canDoubleReplacing(canDoubleReplacingVEK());
     announceLatency();
+    setEditor(new VEKEditorWrapper(this, this));
 }
 
 // The editor goes first and only here, so the base cannot delete it again.

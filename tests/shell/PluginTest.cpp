@@ -70,7 +70,7 @@ TEST_F(PluginTest, AnnouncesItsIdentityAndCapabilities)
     EXPECT_EQ(record.numParams, static_cast<VstInt32>(kFace.parameterNames.size()));
     EXPECT_EQ(record.numInputs, 2);
     EXPECT_EQ(record.numOutputs, 2);
-    EXPECT_EQ(record.flags, effFlagsCanReplacing | effFlagsProgramChunks | effFlagsCanDoubleReplacing);
+    EXPECT_EQ(record.flags, effFlagsHasEditor | effFlagsCanReplacing | effFlagsProgramChunks | effFlagsCanDoubleReplacing);
     EXPECT_EQ(record.initialDelay, 120);
     EXPECT_EQ(effect->text(effGetEffectName), kFace.product);
     EXPECT_EQ(effect->text(effGetProductString), kFace.product);

@@ -12,7 +12,6 @@
 #include "RecordingHost.h"
 #include "TemporaryConfigHome.h"
 #include "editions/Edition.h"
-#include "shell/VEKEditorWrapper.h"
 #include "shell/VEKEffectWrapper.h"
 
 namespace {
@@ -183,9 +182,9 @@ TEST_F(VEKEffectWrapperTest, TheLastValueArrivesWhileAnotherThreadAutomates)
 
 // The adapter holds a reference on the controller part of the effect: it
 // must go first, and only once (the sanitizer run sees a second delete).
-TEST_F(VEKEffectWrapperTest, AnInstalledEditorGoesOnceAndBeforeTheController)
+TEST_F(VEKEffectWrapperTest, TheInstalledEditorGoesOnceAndBeforeTheController)
 {
-    wrapper->setEditor(new Velmarin::VEKEditorWrapper(wrapper, wrapper));
+    EXPECT_NE(wrapper->getEditor(), nullptr);
     EXPECT_EQ(wrapper->getAeffect()->flags & effFlagsHasEditor, effFlagsHasEditor);
     EXPECT_EQ(wrapper->getRefCount(), 2u);
     hosted->close();

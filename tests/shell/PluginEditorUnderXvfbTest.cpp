@@ -1,0 +1,106 @@
+// The built plug-in's editor as a Linux host drives it: get-rect, open on
+// the host's window, idle calls, close; on an X server of the test's own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "HostedEffect.h"
+#include "PluginLibrary.h"
+#include "RecordingHost.h"
+#include "TemporaryConfigHome.h"
+#include "editions/Edition.h"
+#include "tests/platform/gui/XvfbHost.h"
+
+namespace {
+
+using namespace Edition;
+
+constexpr int kEditorHeight = kIsStereo ? 480 : 505;
+
+class PluginEditorUnderXvfb : public XvfbHost {
+protected:
+    void SetUp() override
+    {
+        XvfbHost::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(library.isLoaded()) << library.loadError();
+        effect = std::make_unique<HostedEffect>(library.createEffect(RecordingHost::callback));
+        ASSERT_NE(nullptr, effect->record());
+    }
+    void TearDown() override
+    {
+        effect.reset();
+        XvfbHost::TearDown();
+    }
+
+    void* hostWindow() const { return reinterpret_cast<void*>(static_cast<uintptr_t>(host)); }
+
+    // The host's idle calls, every 10 ms for a while.
+    void idle(int calls = 30)
+    {
+        for (int i = 0; i < calls; ++i) {
+            effect->dispatch(effEditIdle);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    TemporaryConfigHome configHome;
+    RecordingHost recorder;
+    PluginLibrary library{VEK_PLUGIN};
+    std::unique_ptr<HostedEffect> effect;
+};
+
+TEST_F(PluginEditorUnderXvfb, OpensDrawsIdlesAndClosesInTheHostsWindow)
+{
+    ASSERT_EQ(effFlagsHasEditor, effect->record()->flags & effFlagsHasEditor);
+    ERect* rect = nullptr;
+    ASSERT_EQ(1, effect->dispatch(effEditGetRect, 0, 0, &rect));
+    ASSERT_NE(nullptr, rect);
+    EXPECT_EQ(394, rect->right - rect->left);
+    EXPECT_EQ(kEditorHeight, rect->bottom - rect->top);
+
+    ASSERT_EQ(1, effect->dispatch(effEditOpen, 0, 0, hostWindow()));
+    const Window editorWindow = onlyChild(host);
+    ASSERT_NE(0u, editorWindow);
+    idle();
+    const std::vector<uint32_t> pixels = screenshot(editorWindow, 300, 200);
+    ASSERT_FALSE(pixels.empty());
+    EXPECT_NE(std::count(pixels.begin(), pixels.end(), pixels.front()), static_cast<long>(pixels.size()))
+        << "the editor drew its background";
+
+    if constexpr (!kIsStereo) {
+        recorder.clear();
+        effect->setParameter(kIdTX14, 1.0f);
+        idle(5);
+        EXPECT_EQ((std::vector<std::pair<int, int>>{{644, 505}}), recorder.windowSizes());
+        ASSERT_EQ(1, effect->dispatch(effEditGetRect, 0, 0, &rect));
+        EXPECT_EQ(644, rect->right - rect->left);
+    }
+
+    effect->dispatch(effEditClose);
+    XSync(display, False);
+    EXPECT_EQ(0u, onlyChild(host)) << "the editor's window went with it";
+    idle(5);
+}
+
+TEST_F(PluginEditorUnderXvfb, ReopensAndSurvivesTheEffectClosingWhileOpen)
+{
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(1, effect->dispatch(effEditOpen, 0, 0, hostWindow()));
+        effect->setParameter(kIdPower, round % 2 ? 1.0f : 0.0f);
+        idle(3);
+        effect->dispatch(effEditClose);
+    }
+    ASSERT_EQ(1, effect->dispatch(effEditOpen, 0, 0, hostWindow()));
+    idle(3);
+    effect.reset();
+    XSync(display, False);
+    EXPECT_EQ(0u, onlyChild(host));
+}
+
+} // namespace
