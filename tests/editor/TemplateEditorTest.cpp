@@ -1,6 +1,5 @@
 // The editor on the plug-in's own controller, with a recording host behind
 // it, drawn offscreen; its frame is the real editor adapter.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,7 +24,6 @@ using namespace VSTGUI;
 using namespace Edition;
 using Steinberg::Vst::TemplateEditor;
 using Velmarin::VEKEffectWrapper;
-using ::testing::Contains;
 
 namespace {
 
@@ -108,6 +106,14 @@ protected:
             if (call.opcode == audioMasterAutomate)
                 heard.push_back({call.index, call.opt});
         return heard;
+    }
+    std::vector<float> automationOf(int id) const
+    {
+        std::vector<float> values;
+        for (const Automation& a : automation())
+            if (a.id == id)
+                values.push_back(a.value);
+        return values;
     }
     std::string hint() const { return editor->getHintLabel()->getText(); }
 
@@ -217,7 +223,7 @@ TEST_F(TemplateEditorTest, AKnobEditReachesTheControllerAndTheHostUnderItsIdenti
     wheel(inStrip(strip, kHighKnobCentre.x, kHighKnobCentre.y), 1.f);
     const float gain = static_cast<float>(gainBefore + 1.0 / 32);
     EXPECT_FLOAT_EQ(gain, wrapper->getParamNormalized(kIdHGainL));
-    EXPECT_THAT(automation(), Contains(Automation{kIdHGainL, gain}));
+    EXPECT_EQ(std::vector<float>{gain}, automationOf(kIdHGainL)) << "one edit per change";
 
     // The ring is the band's frequency, one identifier below the gain's
     // pair in the stereo edition and two in the full one.
@@ -227,7 +233,8 @@ TEST_F(TemplateEditorTest, AKnobEditReachesTheControllerAndTheHostUnderItsIdenti
     EXPECT_NE(ringBefore, ring);
     EXPECT_FLOAT_EQ(ring, wrapper->getParamNormalized(kIdHFreqL));
     EXPECT_FLOAT_EQ(gain, wrapper->getParamNormalized(kIdHGainL));
-    EXPECT_THAT(automation(), Contains(Automation{kIdHFreqL, ring}));
+    EXPECT_EQ(std::vector<float>{ring}, automationOf(kIdHFreqL));
+    EXPECT_TRUE(automationOf(kIdHGainL).empty());
 }
 
 TEST_F(TemplateEditorTest, CommandOnAKnobResetsTheLinkOffsetOfItsPairFirst)
@@ -351,6 +358,24 @@ TEST_F(TemplateEditorTest, TheStereoEditorHasOneFixedLayout)
     editor->removed();
     editor->attached(nullptr, Steinberg::Vst::kPlatformTypeOffscreen);
     EXPECT_TRUE(host.windowSizes().empty()) << "the host is never asked to resize, not even on opening";
+}
+
+TEST_F(TemplateEditorTest, TheStereoEditorShowsNoOtherChannelOrSection)
+{
+    if constexpr (!kIsStereo)
+        GTEST_SKIP() << "the full editor shows both channels and both sections";
+    const StripEditor* panels[] = {editor->getStripTX9(false), editor->getStripK84(false, false),
+                                   editor->getMainPanel()};
+    // From the second channel's drive on: the ids only the full edition shows.
+    for (int id = kIdDriveR; id <= kIdHGainR2; ++id) {
+        SCOPED_TRACE(id);
+        std::vector<ShownValues> before;
+        for (const StripEditor* panel : panels)
+            before.emplace_back(*panel);
+        editor->setParameter(id, 0.01 * (id + 1));
+        for (const ShownValues& shown : before)
+            EXPECT_TRUE(shown.changes().empty());
+    }
 }
 
 TEST_F(TemplateEditorTest, PowerOffReachesEveryPanel)
