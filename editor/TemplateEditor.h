@@ -39,8 +39,8 @@ public:
     void updateStripsView();
     void updateHintRects();
 
-    // For tests and the hint line: the strip views (null while closed), the
-    // layout last applied and the hint shown.
+    // The panels and views, null while the editor is closed, and the layout
+    // last applied.
     StripEditorTX9* getStripTX9(bool right) const { return right ? stripTX9R.get() : stripTX9L.get(); }
     StripEditorK84* getStripK84(bool right, bool secondary) const;
     StripSeparator* getSeparator() const { return separator.get(); }

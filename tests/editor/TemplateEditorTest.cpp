@@ -276,6 +276,20 @@ TEST_F(TemplateEditorTest, TheHiddenBothChannelsButtonSwitchesBothChannelsOff)
     EXPECT_EQ((std::vector<Automation>{{kIdBpsCh1, 1.f}, {kIdBpsCh2, 1.f}}), heard);
 }
 
+TEST_F(TemplateEditorTest, AClickOnTheCaptionSwitchesMidSideAndTheHostsValueSwitchesItBack)
+{
+    if constexpr (kIsStereo)
+        GTEST_SKIP() << "the stereo editor has no caption";
+    click(CPoint(100, 470));
+    EXPECT_EQ(1.0, wrapper->getParamNormalized(kIdMS));
+    EXPECT_EQ(std::vector<float>{1.f}, automationOf(kIdMS));
+    EXPECT_EQ(1.f, controlTagged(*editor->getMainPanel(), kIdMS)->getValue());
+    EXPECT_EQ(1.f, editor->getCaption()->getValue());
+    hosted->setParameter(kIdMS, 0.0f);
+    EXPECT_EQ(0.f, editor->getCaption()->getValue());
+    EXPECT_EQ(0.f, controlTagged(*editor->getMainPanel(), kIdMS)->getValue());
+}
+
 TEST_F(TemplateEditorTest, TheAboutButtonTogglesTheOverlayAndALayoutChangeTakesItAway)
 {
     const CRect about = editor->getMainPanel()->getInfoButton()->getViewSize();
