@@ -93,6 +93,15 @@ void CDrawContext::drawRect(const CRect& rect, const CDrawStyle drawStyle)
     }
 }
 
+void CDrawContext::drawLine(const CPoint& start, const CPoint& end)
+{
+    cairo_move_to(cr, start.x, start.y);
+    cairo_line_to(cr, end.x, end.y);
+    setSourceColor(cr, frameColor);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_stroke(cr);
+}
+
 void CDrawContext::selectFont(bool antialias)
 {
     const int32_t style = font.getStyle();

@@ -45,6 +45,8 @@ public:
     const CFontDesc& getFont() const { return font; }
 
     virtual void drawRect(const CRect& rect, const CDrawStyle drawStyle = kDrawStroked);
+    // In the frame colour and the line width.
+    virtual void drawLine(const CPoint& start, const CPoint& end);
     // Draws one line of text centred vertically in rect.
     virtual void drawString(const char* string, const CRect& rect, const CHoriTxtAlign hAlign = kCenterText,
                             bool antialias = true);

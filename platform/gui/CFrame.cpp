@@ -47,7 +47,7 @@ void CFrame::closePlatformFrame()
 {
     if (!platformFrame)
         return;
-    closeTextField();
+    closePopup();
     RunLoop::instance().removeFrame(this);
     platformFrame.reset();
     cairo_surface_destroy(backBuffer);
@@ -164,46 +164,63 @@ void CFrame::onViewRemoved(CView* view)
 {
     if (view->contains(focusView))
         focusView = nullptr;
-    if (textField && view->contains(textFieldOwner))
-        closeTextField();
+    if (popup && view->contains(popupOwner))
+        closePopup();
+}
+
+bool CFrame::openPopup(const std::shared_ptr<FramePopup>& newPopup, CView* owner, std::function<void(bool)> ended)
+{
+    if (popup || !platformFrame || !platformFrame->openPopup(newPopup))
+        return false;
+    popup = newPopup;
+    popupOwner = owner;
+    popupEnded = std::move(ended);
+    return true;
+}
+
+void CFrame::closePopup()
+{
+    if (!popup)
+        return;
+    popup.reset();
+    popupOwner = nullptr;
+    popupEnded = nullptr;
+    if (platformFrame)
+        platformFrame->closePopup();
+}
+
+bool CFrame::getScreenArea(CRect& area) const
+{
+    return platformFrame && platformFrame->getScreenArea(area);
+}
+
+// The popup's windows are gone before anyone hears of its end, so that
+// whatever they open gets the keyboard and the mouse.
+void CFrame::endPopup(FramePopup::Outcome outcome)
+{
+    if (outcome == FramePopup::kOpen || !popup)
+        return;
+    std::function<void(bool)> ended = std::move(popupEnded);
+    closePopup();
+    if (ended)
+        ended(outcome == FramePopup::kConfirmed);
 }
 
 bool CFrame::openTextField(const CRect& rect, const std::string& text, const TextFieldStyle& style, CView* owner,
                            ITextFieldListener* listener)
 {
-    if (textField || !platformFrame)
+    if (popup || !platformFrame)
         return false;
     auto field = std::make_shared<TextField>(rect, text, style);
-    if (!platformFrame->openTextField(field))
-        return false;
-    textField = std::move(field);
-    textFieldOwner = owner;
-    textFieldListener = listener;
-    return true;
+    return openPopup(field, owner, [field, listener](bool confirmed) {
+        if (listener)
+            listener->textFieldEnded(field->getText(), confirmed);
+    });
 }
 
-void CFrame::closeTextField()
+TextField* CFrame::getTextField() const
 {
-    if (!textField)
-        return;
-    textField.reset();
-    textFieldOwner = nullptr;
-    textFieldListener = nullptr;
-    if (platformFrame)
-        platformFrame->closeTextField();
-}
-
-// The field's windows are gone before the listener runs, so that whatever
-// it opens gets the keyboard and the mouse.
-void CFrame::endTextField(TextField::Outcome outcome)
-{
-    if (outcome == TextField::kEditing || !textField)
-        return;
-    const std::string text = textField->getText();
-    ITextFieldListener* listener = textFieldListener;
-    closeTextField();
-    if (listener)
-        listener->textFieldEnded(text, outcome == TextField::kConfirmed);
+    return dynamic_cast<TextField*>(popup.get());
 }
 
 int32_t CFrame::onKeyDown(VstKeyCode& keyCode)
@@ -259,13 +276,13 @@ void CFrame::platformInvalidRect(const CRect& rect)
     invalidRect(rect);
 }
 
-// While a text field is open, the views get no input: the field takes the
-// keys and the mouse, and the wheel does nothing.
+// While a popup is open, the views get no input: the popup takes the keys
+// and the mouse, and the wheel does nothing.
 CMouseEventResult CFrame::platformOnMouseDown(CPoint& where, const CButtonState& buttons)
 {
     SharedPointer<CFrame> guard(this);
-    if (std::shared_ptr<TextField> field = textField) {
-        endTextField(field->onMouseDown(where, buttons));
+    if (std::shared_ptr<FramePopup> open = popup) {
+        endPopup(open->onMouseDown(where, buttons));
         return kMouseEventHandled;
     }
     return onMouseDown(where, buttons);
@@ -274,8 +291,8 @@ CMouseEventResult CFrame::platformOnMouseDown(CPoint& where, const CButtonState&
 CMouseEventResult CFrame::platformOnMouseMoved(CPoint& where, const CButtonState& buttons)
 {
     SharedPointer<CFrame> guard(this);
-    if (textField) {
-        textField->onMouseMoved(where, buttons);
+    if (popup) {
+        popup->onMouseMoved(where, buttons);
         return kMouseEventHandled;
     }
     return onMouseMoved(where, buttons);
@@ -284,8 +301,8 @@ CMouseEventResult CFrame::platformOnMouseMoved(CPoint& where, const CButtonState
 CMouseEventResult CFrame::platformOnMouseUp(CPoint& where, const CButtonState& buttons)
 {
     SharedPointer<CFrame> guard(this);
-    if (textField) {
-        textField->onMouseUp();
+    if (popup) {
+        popup->onMouseUp();
         return kMouseEventHandled;
     }
     return onMouseUp(where, buttons);
@@ -294,7 +311,7 @@ CMouseEventResult CFrame::platformOnMouseUp(CPoint& where, const CButtonState& b
 CMouseEventResult CFrame::platformOnMouseExited(CPoint& where, const CButtonState& buttons)
 {
     SharedPointer<CFrame> guard(this);
-    if (textField)
+    if (popup)
         return kMouseEventHandled;
     return onMouseExited(where, buttons);
 }
@@ -303,7 +320,7 @@ bool CFrame::platformOnMouseWheel(const CPoint& where, const CMouseWheelAxis& ax
                                   const CButtonState& buttons)
 {
     SharedPointer<CFrame> guard(this);
-    if (textField)
+    if (popup)
         return true;
     return onWheel(where, axis, distance, buttons);
 }
@@ -311,8 +328,8 @@ bool CFrame::platformOnMouseWheel(const CPoint& where, const CMouseWheelAxis& ax
 int32_t CFrame::platformOnKeyDown(VstKeyCode& key)
 {
     SharedPointer<CFrame> guard(this);
-    if (std::shared_ptr<TextField> field = textField) {
-        endTextField(field->onKeyDown(key));
+    if (std::shared_ptr<FramePopup> open = popup) {
+        endPopup(open->onKeyDown(key));
         return 1;
     }
     return onKeyDown(key);
@@ -321,15 +338,16 @@ int32_t CFrame::platformOnKeyDown(VstKeyCode& key)
 int32_t CFrame::platformOnKeyUp(VstKeyCode& key)
 {
     SharedPointer<CFrame> guard(this);
-    if (textField)
+    if (popup)
         return 1;
     return onKeyUp(key);
 }
 
-void CFrame::platformOnTextFieldFocusLost()
+void CFrame::platformOnPopupFocusLost()
 {
     SharedPointer<CFrame> guard(this);
-    endTextField(TextField::kConfirmed);
+    if (std::shared_ptr<FramePopup> open = popup)
+        endPopup(open->onFocusLost());
 }
 
 } // namespace VSTGUI

@@ -2,10 +2,12 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/gui/CViewContainer.h"
+#include "platform/gui/FramePopup.h"
 #include "platform/gui/IPlatformFrameCallback.h"
 #include "platform/gui/PlatformType.h"
 #include "platform/gui/TextField.h"
@@ -53,17 +55,24 @@ public:
     // Called by a container before it lets view go.
     void onViewRemoved(CView* view);
 
+    // Shows popup over the frame. While it is open it takes all keyboard and
+    // mouse input of the frame and its window; when it ends it closes, and
+    // then ended hears whether it was confirmed. Removing owner, the view it
+    // belongs to, or closing the frame closes it without a word. False when
+    // the platform has no window for it or a popup is already open.
+    bool openPopup(const std::shared_ptr<FramePopup>& popup, CView* owner, std::function<void(bool)> ended);
+    FramePopup* getPopup() const { return popup.get(); }
+    // Closes the open popup; nobody hears of it.
+    void closePopup();
+    // The screen's area in frame coordinates; false without a screen.
+    bool getScreenArea(CRect& area) const;
+
     // Opens a native text field over rect (frame coordinates) with the whole
-    // text selected. While it is open it takes all keyboard and mouse input
-    // of the frame and its window; when the edit ends the field closes, and
-    // then the listener hears how. Removing owner, the view being edited,
-    // closes the field without a word. False when the platform has no window
-    // for it or a field is already open.
+    // text selected, as a popup; the listener hears how the edit ended.
     bool openTextField(const CRect& rect, const std::string& text, const TextFieldStyle& style, CView* owner,
                        ITextFieldListener* listener);
-    TextField* getTextField() const { return textField.get(); }
-    // Closes the open field; its listener hears nothing.
-    void closeTextField();
+    // Null while no text field is open.
+    TextField* getTextField() const;
 
     CMouseEventResult onMouseDown(CPoint& where, const CButtonState& buttons) override;
     CMouseEventResult onMouseUp(CPoint& where, const CButtonState& buttons) override;
@@ -87,13 +96,13 @@ public:
                               const CButtonState& buttons) override;
     int32_t platformOnKeyDown(VstKeyCode& key) override;
     int32_t platformOnKeyUp(VstKeyCode& key) override;
-    void platformOnTextFieldFocusLost() override;
+    void platformOnPopupFocusLost() override;
 
 private:
     void createBackBuffer();
     void invalidateDirtyViews(CViewContainer* container);
     void closePlatformFrame();
-    void endTextField(TextField::Outcome outcome);
+    void endPopup(FramePopup::Outcome outcome);
 
     VSTGUIEditorInterface* editor;
     std::shared_ptr<IPlatformFrame> platformFrame;
@@ -101,9 +110,9 @@ private:
     CRect invalidArea;
     CPoint lastMouseLocation;
     CView* focusView = nullptr;
-    std::shared_ptr<TextField> textField;
-    CView* textFieldOwner = nullptr;
-    ITextFieldListener* textFieldListener = nullptr;
+    std::shared_ptr<FramePopup> popup;
+    CView* popupOwner = nullptr;
+    std::function<void(bool)> popupEnded;
 };
 
 } // namespace VSTGUI

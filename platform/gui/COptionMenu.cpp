@@ -1,5 +1,11 @@
 #include "platform/gui/COptionMenu.h"
 
+#include <memory>
+
+#include "platform/gui/CFrame.h"
+#include "platform/gui/OptionMenuPopup.h"
+#include "platform/gui/SharedPointer.h"
+
 namespace VSTGUI {
 
 COptionMenu::COptionMenu(const CRect& size, CControlListener* listener, int32_t tag, CBitmap* background,
@@ -44,6 +50,43 @@ void COptionMenu::draw(CDrawContext* context)
     if (!(style & kNoDrawStyle))
         CControl::draw(context);
     setDirty(false);
+}
+
+CMouseEventResult COptionMenu::onMouseDown(CPoint&, const CButtonState& buttons)
+{
+    if (!buttons.isLeftButton() || !openPopup())
+        return kMouseEventNotHandled;
+    return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
+}
+
+bool COptionMenu::openPopup()
+{
+    CFrame* frame = getFrame();
+    if (!frame || entries.empty())
+        return false;
+    CPoint topLeft(size.left, size.top);
+    localToFrame(topLeft);
+    const CRect anchor(topLeft, CPoint(getWidth(), getHeight()));
+    auto menu = std::make_shared<OptionMenuPopup>(entries, itemsPerColumn, (style & kCheckStyle) ? current : -1,
+                                                  anchor);
+    CRect screen;
+    if (frame->getScreenArea(screen))
+        menu->keepWithin(screen);
+    // The frame closes the menu without a word when this control goes.
+    return frame->openPopup(menu, this, [this, menu](bool chosen) {
+        if (chosen)
+            choose(menu->getChosen());
+    });
+}
+
+void COptionMenu::choose(int32_t index)
+{
+    // The listener's action may remove this control.
+    SharedPointer<COptionMenu> guard(this);
+    beginEdit();
+    setCurrent(index);
+    valueChanged();
+    endEdit();
 }
 
 } // namespace VSTGUI

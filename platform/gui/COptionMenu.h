@@ -15,6 +15,8 @@ enum COptionMenuStyle : int32_t {
 };
 
 // A list of entries, one of them current; the value is the current index.
+// A click opens the list below the control; choosing an entry there makes
+// it current and reports it as a change, even when it was current already.
 class COptionMenu : public CControl {
 public:
     COptionMenu(const CRect& size, CControlListener* listener, int32_t tag, CBitmap* background = nullptr,
@@ -35,8 +37,12 @@ public:
     int32_t getStyle() const { return style; }
 
     void draw(CDrawContext* context) override;
+    CMouseEventResult onMouseDown(CPoint& where, const CButtonState& buttons) override;
 
 private:
+    bool openPopup();
+    void choose(int32_t index);
+
     std::vector<std::string> entries;
     int32_t current = -1;
     int32_t itemsPerColumn = -1;

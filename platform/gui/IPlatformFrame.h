@@ -8,7 +8,7 @@
 
 namespace VSTGUI {
 
-class TextField;
+class FramePopup;
 
 // The window a frame shows itself in.
 class IPlatformFrame {
@@ -21,10 +21,12 @@ public:
     virtual void setSize(const CRect& size) = 0;
     // False when the platform cannot tell where the pointer is.
     virtual bool getCurrentMousePosition(CPoint& where) const = 0;
-    // Shows the field over the frame with the keyboard and the mouse, until
-    // closeTextField; false when there is no window for it.
-    virtual bool openTextField(const std::shared_ptr<TextField>& field) = 0;
-    virtual void closeTextField() = 0;
+    // The screen's area in frame coordinates; false without a screen.
+    virtual bool getScreenArea(CRect& area) const = 0;
+    // Shows the popup over the frame with the keyboard and the mouse, until
+    // closePopup; false when there is no window for it.
+    virtual bool openPopup(const std::shared_ptr<FramePopup>& popup) = 0;
+    virtual void closePopup() = 0;
 };
 
 } // namespace VSTGUI

@@ -20,8 +20,8 @@ public:
                                       const CButtonState& buttons) = 0;
     virtual int32_t platformOnKeyDown(VstKeyCode& key) = 0;
     virtual int32_t platformOnKeyUp(VstKeyCode& key) = 0;
-    // The open text field's window lost the keyboard focus.
-    virtual void platformOnTextFieldFocusLost() = 0;
+    // The open popup's window lost the keyboard focus.
+    virtual void platformOnPopupFocusLost() = 0;
 
 protected:
     ~IPlatformFrameCallback() = default;

@@ -12,9 +12,10 @@ public:
     void present(cairo_surface_t*, const CRect&) override {}
     void setSize(const CRect&) override {}
     bool getCurrentMousePosition(CPoint&) const override { return false; }
-    // The field lives in the frame alone; its input comes through the frame.
-    bool openTextField(const std::shared_ptr<TextField>&) override { return true; }
-    void closeTextField() override {}
+    bool getScreenArea(CRect&) const override { return false; }
+    // The popup lives in the frame alone; its input comes through the frame.
+    bool openPopup(const std::shared_ptr<FramePopup>&) override { return true; }
+    void closePopup() override {}
 };
 
 } // namespace VSTGUI

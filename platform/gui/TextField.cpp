@@ -108,7 +108,7 @@ TextField::Outcome TextField::onKeyDown(const VstKeyCode& key)
     default:
         break;
     }
-    return kEditing;
+    return kOpen;
 }
 
 TextField::Outcome TextField::onMouseDown(const CPoint& where, const CButtonState& buttons)
@@ -119,7 +119,7 @@ TextField::Outcome TextField::onMouseDown(const CPoint& where, const CButtonStat
         moveCaret(offsetAt(where.x), (buttons & kShift) != 0);
         dragging = true;
     }
-    return kEditing;
+    return kOpen;
 }
 
 void TextField::onMouseMoved(const CPoint& where, const CButtonState& buttons)

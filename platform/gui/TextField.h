@@ -8,8 +8,8 @@
 #include "platform/gui/CDrawContext.h"
 #include "platform/gui/CFontDesc.h"
 #include "platform/gui/CRect.h"
+#include "platform/gui/FramePopup.h"
 #include "platform/gui/TextFieldStyle.h"
-#include "platform/gui/VstKeyCode.h"
 
 namespace VSTGUI {
 
@@ -18,33 +18,30 @@ namespace VSTGUI {
 // The text is centred while it fits and scrolls with the caret when it does
 // not. It draws no background: the window showing it puts the view under it
 // first. Positions are in frame coordinates.
-class TextField {
+class TextField : public FramePopup {
 public:
-    enum Outcome {
-        kEditing,
-        kConfirmed,
-        kCancelled,
-    };
-
     // Opens with the whole text selected.
     TextField(const CRect& rect, const std::string& text, const TextFieldStyle& style);
-    ~TextField();
+    ~TextField() override;
     TextField(const TextField&) = delete;
     TextField& operator=(const TextField&) = delete;
 
     // Return and Enter confirm, Escape cancels, and so does nothing else; a
     // key with Ctrl (the key the kit calls Command) confirms rather than
     // copying or pasting.
-    Outcome onKeyDown(const VstKeyCode& key);
+    Outcome onKeyDown(const VstKeyCode& key) override;
     // Any button outside the field confirms; the left one inside puts the
     // caret (Shift: extends the selection) and starts a drag that selects.
-    Outcome onMouseDown(const CPoint& where, const CButtonState& buttons);
-    void onMouseMoved(const CPoint& where, const CButtonState& buttons);
-    void onMouseUp();
+    Outcome onMouseDown(const CPoint& where, const CButtonState& buttons) override;
+    void onMouseMoved(const CPoint& where, const CButtonState& buttons) override;
+    void onMouseUp() override;
+    // Typing elsewhere keeps what was typed here.
+    Outcome onFocusLost() override { return kConfirmed; }
 
-    void draw(CDrawContext* context) const;
+    void draw(CDrawContext* context) const override;
 
-    const CRect& getRect() const { return rect; }
+    const CRect& getRect() const override { return rect; }
+    bool mayLeaveFrame() const override { return false; }
     const std::string& getText() const { return text; }
     const TextFieldStyle& getStyle() const { return style; }
     // Byte offsets into the text.

@@ -62,7 +62,7 @@ X11Frame::X11Frame(IPlatformFrameCallback* callback, Display* display, Window wi
 
 X11Frame::~X11Frame()
 {
-    textFieldWindow.reset();
+    popupWindow.reset();
     if (lastBackBuffer)
         cairo_surface_destroy(lastBackBuffer);
     cairo_surface_destroy(surface);
@@ -83,36 +83,36 @@ void X11Frame::processEvents()
         if (event.xany.window == window) {
             handle(event, CPoint(0, 0));
             handled = true;
-        } else if (textFieldWindow && event.xany.window == textFieldWindow->getWindow()) {
-            handleTextFieldEvent(event);
+        } else if (popupWindow && event.xany.window == popupWindow->getWindow()) {
+            handlePopupEvent(event);
             handled = true;
         }
     }
-    if (handled && textFieldWindow)
-        textFieldWindow->paint(lastBackBuffer);
+    if (handled && popupWindow)
+        popupWindow->paint(lastBackBuffer);
 }
 
-void X11Frame::handleTextFieldEvent(XEvent& event)
+void X11Frame::handlePopupEvent(XEvent& event)
 {
     switch (event.type) {
     case Expose:
-        textFieldWindow->paint(lastBackBuffer);
+        popupWindow->paint(lastBackBuffer);
         break;
     case FocusOut:
         // Focus moving into the window or the pointer's own notices are no loss.
         if ((event.xfocus.mode == NotifyNormal || event.xfocus.mode == NotifyWhileGrabbed)
             && event.xfocus.detail != NotifyInferior && event.xfocus.detail != NotifyPointer)
-            callback->platformOnTextFieldFocusLost();
+            callback->platformOnPopupFocusLost();
         break;
     case ButtonPress:
     case ButtonRelease:
         // A press on another X screen comes without a position: outside.
         if (!event.xbutton.same_screen)
             event.xbutton.x = event.xbutton.y = -1;
-        handle(event, textFieldWindow->getArea().getTopLeft());
+        handle(event, popupWindow->getArea().getTopLeft());
         break;
     default:
-        handle(event, textFieldWindow->getArea().getTopLeft());
+        handle(event, popupWindow->getArea().getTopLeft());
         break;
     }
 }
@@ -223,8 +223,8 @@ void X11Frame::present(cairo_surface_t* backBuffer, const CRect& rect)
     cairo_fill(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    if (textFieldWindow && rect.rectOverlap(textFieldWindow->getArea()))
-        textFieldWindow->paint(backBuffer);
+    if (popupWindow && rect.rectOverlap(popupWindow->getArea()))
+        popupWindow->paint(backBuffer);
 }
 
 void X11Frame::setSize(const CRect& size)
@@ -238,17 +238,32 @@ void X11Frame::setSize(const CRect& size)
     cairo_xlib_surface_set_size(surface, width, height);
 }
 
-bool X11Frame::openTextField(const std::shared_ptr<TextField>& field)
+bool X11Frame::getScreenArea(CRect& area) const
 {
-    if (destroyed || textFieldWindow)
+    if (destroyed)
         return false;
-    textFieldWindow = X11TextFieldWindow::open(display, window, field);
-    return textFieldWindow != nullptr;
+    X11ErrorTrap trap(display);
+    XWindowAttributes attributes{};
+    int x = 0, y = 0;
+    Window child = None;
+    if (!XGetWindowAttributes(display, window, &attributes)
+        || !XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child) || trap.hasFailed())
+        return false;
+    area = CRect(-x, -y, WidthOfScreen(attributes.screen) - x, HeightOfScreen(attributes.screen) - y);
+    return true;
 }
 
-void X11Frame::closeTextField()
+bool X11Frame::openPopup(const std::shared_ptr<FramePopup>& popup)
 {
-    textFieldWindow.reset();
+    if (destroyed || popupWindow)
+        return false;
+    popupWindow = X11PopupWindow::open(display, window, popup);
+    return popupWindow != nullptr;
+}
+
+void X11Frame::closePopup()
+{
+    popupWindow.reset();
 }
 
 bool X11Frame::getCurrentMousePosition(CPoint& where) const

@@ -7,7 +7,7 @@
 
 #include "platform/gui/DoubleClickDetector.h"
 #include "platform/gui/IPlatformFrame.h"
-#include "platform/gui/X11TextFieldWindow.h"
+#include "platform/gui/X11PopupWindow.h"
 
 namespace VSTGUI {
 
@@ -25,8 +25,9 @@ public:
     void present(cairo_surface_t* backBuffer, const CRect& rect) override;
     void setSize(const CRect& size) override;
     bool getCurrentMousePosition(CPoint& where) const override;
-    bool openTextField(const std::shared_ptr<TextField>& field) override;
-    void closeTextField() override;
+    bool getScreenArea(CRect& area) const override;
+    bool openPopup(const std::shared_ptr<FramePopup>& popup) override;
+    void closePopup() override;
 
     Window getWindow() const { return window; }
 
@@ -34,7 +35,7 @@ private:
     X11Frame(IPlatformFrameCallback* callback, Display* display, Window window, cairo_surface_t* surface);
     // origin: where the event's window lies in the frame.
     void handle(XEvent& event, const CPoint& origin);
-    void handleTextFieldEvent(XEvent& event);
+    void handlePopupEvent(XEvent& event);
     void handleButtonPress(const XButtonEvent& event, const CPoint& origin);
     void handleButtonRelease(const XButtonEvent& event, const CPoint& origin);
     void handleKey(XKeyEvent& event, bool down);
@@ -46,8 +47,8 @@ private:
     // The host destroyed its window, and this one with it.
     bool destroyed = false;
     DoubleClickDetector doubleClicks;
-    std::unique_ptr<X11TextFieldWindow> textFieldWindow;
-    // The frame's pixels as last presented, shown under the text field.
+    std::unique_ptr<X11PopupWindow> popupWindow;
+    // The frame's pixels as last presented, shown under the popup.
     cairo_surface_t* lastBackBuffer = nullptr;
 };
 

@@ -27,9 +27,9 @@ TextFieldStyle style()
 // Feeds keys while the field answers that it is still editing.
 TextField::Outcome type(TextField& field, const std::vector<VstKeyCode>& keys)
 {
-    TextField::Outcome outcome = TextField::kEditing;
+    TextField::Outcome outcome = TextField::kOpen;
     for (const VstKeyCode& key : keys)
-        if ((outcome = field.onKeyDown(key)) != TextField::kEditing)
+        if ((outcome = field.onKeyDown(key)) != TextField::kOpen)
             break;
     return outcome;
 }
@@ -62,7 +62,7 @@ TEST(TextField, KeysEditTheLineAtTheCaretAndTheSelection)
     };
     for (const auto& c : cases) {
         TextField field(kFieldRect, c.text, style());
-        EXPECT_EQ(TextField::kEditing, type(field, c.keys)) << c.name;
+        EXPECT_EQ(TextField::kOpen, type(field, c.keys)) << c.name;
         EXPECT_EQ(c.result, field.getText()) << c.name;
         EXPECT_EQ(c.selectionStart, field.getSelectionStart()) << c.name;
         EXPECT_EQ(c.selectionEnd, field.getSelectionEnd()) << c.name;
@@ -81,7 +81,7 @@ TEST(TextField, ReturnAndCtrlCombinationsConfirmAndEscapeCancels)
         {characterKey('c', MODIFIER_CONTROL), TextField::kConfirmed},
         {characterKey('v', MODIFIER_CONTROL), TextField::kConfirmed},
         {virtualKey(VKEY_LEFT, MODIFIER_CONTROL), TextField::kConfirmed},
-        {virtualKey(VKEY_TAB), TextField::kEditing},
+        {virtualKey(VKEY_TAB), TextField::kOpen},
     };
     for (const auto& c : cases) {
         TextField field(kFieldRect, "Old", style());
@@ -95,7 +95,7 @@ TEST(TextField, ThePointerPutsTheCaretAndDragsASelectionAndAPressOutsideConfirms
 {
     TextField field(kFieldRect, "abcdef", style());
     const CPoint middle = kFieldRect.getCenter();
-    EXPECT_EQ(TextField::kEditing, field.onMouseDown(CPoint(kFieldRect.left + 1, middle.y), kLButton));
+    EXPECT_EQ(TextField::kOpen, field.onMouseDown(CPoint(kFieldRect.left + 1, middle.y), kLButton));
     EXPECT_EQ(0u, field.getCaret()) << "left of the centred text";
     EXPECT_EQ(0u, field.getSelectionEnd());
 
@@ -113,7 +113,7 @@ TEST(TextField, ThePointerPutsTheCaretAndDragsASelectionAndAPressOutsideConfirms
     EXPECT_EQ(0u, field.getSelectionStart());
     EXPECT_EQ(3u, field.getSelectionEnd()) << "Shift extends from the caret";
 
-    EXPECT_EQ(TextField::kEditing, field.onMouseDown(middle, kRButton));
+    EXPECT_EQ(TextField::kOpen, field.onMouseDown(middle, kRButton));
     EXPECT_EQ(TextField::kConfirmed, field.onMouseDown(CPoint(kFieldRect.right, middle.y), kLButton));
     EXPECT_EQ(TextField::kConfirmed, field.onMouseDown(CPoint(middle.x, kFieldRect.top - 1), kRButton));
 }
@@ -264,9 +264,9 @@ TEST_F(FrameWithTextField, WhileOpenTheViewsGetNoMouseAndAPressOutsideOnlyConfir
 
 TEST_F(FrameWithTextField, LosingTheFocusConfirms)
 {
-    frame->platformOnTextFieldFocusLost();
+    frame->platformOnPopupFocusLost();
     EXPECT_EQ(std::vector<std::string>{"confirmed Old"}, listener.ends);
-    frame->platformOnTextFieldFocusLost();
+    frame->platformOnPopupFocusLost();
     EXPECT_EQ(1u, listener.ends.size());
 }
 

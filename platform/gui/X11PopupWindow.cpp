@@ -1,11 +1,11 @@
-#include "platform/gui/X11TextFieldWindow.h"
+#include "platform/gui/X11PopupWindow.h"
 
 #include <cairo-xlib.h>
 
 #include <cmath>
 
 #include "platform/gui/CDrawContext.h"
-#include "platform/gui/TextField.h"
+#include "platform/gui/FramePopup.h"
 #include "platform/gui/X11ErrorTrap.h"
 
 namespace VSTGUI {
@@ -17,7 +17,7 @@ constexpr long kEventMask =
     | FocusChangeMask;
 constexpr unsigned kPointerMask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
 
-// The whole pixels the field covers.
+// The whole pixels the popup covers.
 CRect pixelArea(const CRect& rect)
 {
     CRect area(std::round(rect.left), std::round(rect.top), std::round(rect.right), std::round(rect.bottom));
@@ -28,22 +28,48 @@ CRect pixelArea(const CRect& rect)
     return area;
 }
 
+// Where a popup that leaves the frame goes: on the frame's root window, at
+// the place of area in the frame.
+bool placeOnScreen(Display* display, Window frameWindow, const CRect& area, Window& parent, CPoint& at)
+{
+    XWindowAttributes frameAttributes{};
+    if (!XGetWindowAttributes(display, frameWindow, &frameAttributes))
+        return false;
+    int x = 0, y = 0;
+    Window child = None;
+    if (!XTranslateCoordinates(display, frameWindow, frameAttributes.root, static_cast<int>(area.left),
+                               static_cast<int>(area.top), &x, &y, &child))
+        return false;
+    parent = frameAttributes.root;
+    at = CPoint(x, y);
+    return true;
+}
+
 } // namespace
 
-std::unique_ptr<X11TextFieldWindow> X11TextFieldWindow::open(Display* display, Window parent,
-                                                             const std::shared_ptr<TextField>& field)
+std::unique_ptr<X11PopupWindow> X11PopupWindow::open(Display* display, Window frameWindow,
+                                                     const std::shared_ptr<FramePopup>& popup)
 {
-    const CRect area = pixelArea(field->getRect());
+    const CRect area = pixelArea(popup->getRect());
     Window window = 0;
     XWindowAttributes windowAttributes{};
     {
         X11ErrorTrap trap(display);
+        Window parent = frameWindow;
+        CPoint at = area.getTopLeft();
         XSetWindowAttributes attributes{};
         attributes.event_mask = kEventMask;
         attributes.background_pixmap = None;
-        window = XCreateWindow(display, parent, static_cast<int>(area.left), static_cast<int>(area.top),
+        unsigned long valueMask = CWEventMask | CWBackPixmap;
+        if (popup->mayLeaveFrame()) {
+            if (!placeOnScreen(display, frameWindow, area, parent, at) || trap.hasFailed())
+                return nullptr;
+            attributes.override_redirect = True;
+            valueMask |= CWOverrideRedirect;
+        }
+        window = XCreateWindow(display, parent, static_cast<int>(at.x), static_cast<int>(at.y),
                                static_cast<unsigned>(area.getWidth()), static_cast<unsigned>(area.getHeight()), 0,
-                               CopyFromParent, InputOutput, CopyFromParent, CWEventMask | CWBackPixmap, &attributes);
+                               CopyFromParent, InputOutput, CopyFromParent, valueMask, &attributes);
         if (trap.hasFailed())
             return nullptr;
         if (!XGetWindowAttributes(display, window, &windowAttributes) || trap.hasFailed()) {
@@ -52,24 +78,24 @@ std::unique_ptr<X11TextFieldWindow> X11TextFieldWindow::open(Display* display, W
         }
         XMapRaised(display, window);
     }
-    std::unique_ptr<X11TextFieldWindow> fieldWindow(new X11TextFieldWindow(display, window, area, field));
-    fieldWindow->surface = cairo_xlib_surface_create(display, window, windowAttributes.visual,
+    std::unique_ptr<X11PopupWindow> popupWindow(new X11PopupWindow(display, window, area, popup));
+    popupWindow->surface = cairo_xlib_surface_create(display, window, windowAttributes.visual,
                                                      static_cast<int>(area.getWidth()),
                                                      static_cast<int>(area.getHeight()));
-    fieldWindow->takeInput();
-    return fieldWindow;
+    popupWindow->takeInput();
+    return popupWindow;
 }
 
-X11TextFieldWindow::X11TextFieldWindow(Display* display, Window window, const CRect& area,
-                                       const std::shared_ptr<TextField>& field)
-    : display(display), window(window), area(area), field(field)
+X11PopupWindow::X11PopupWindow(Display* display, Window window, const CRect& area,
+                               const std::shared_ptr<FramePopup>& popup)
+    : display(display), window(window), area(area), popup(popup)
 {
 }
 
 // Without the grab (another client holds one, or the frame is not shown)
-// the field still works: presses on the frame reach it through the frame,
-// and losing the focus confirms.
-void X11TextFieldWindow::takeInput()
+// the popup still works: presses on the frame reach it through the frame,
+// and it hears when it loses the focus.
+void X11PopupWindow::takeInput()
 {
     X11ErrorTrap trap(display);
     int revert = 0;
@@ -80,7 +106,7 @@ void X11TextFieldWindow::takeInput()
                      == GrabSuccess;
 }
 
-X11TextFieldWindow::~X11TextFieldWindow()
+X11PopupWindow::~X11PopupWindow()
 {
     X11ErrorTrap trap(display);
     if (pointerGrabbed)
@@ -95,7 +121,7 @@ X11TextFieldWindow::~X11TextFieldWindow()
     XDestroyWindow(display, window);
 }
 
-void X11TextFieldWindow::paint(cairo_surface_t* frameBackBuffer)
+void X11PopupWindow::paint(cairo_surface_t* frameBackBuffer)
 {
     const int width = static_cast<int>(area.getWidth());
     const int height = static_cast<int>(area.getHeight());
@@ -109,7 +135,7 @@ void X11TextFieldWindow::paint(cairo_surface_t* frameBackBuffer)
     {
         CDrawContext context(image);
         context.translate(-area.left, -area.top);
-        field->draw(&context);
+        popup->draw(&context);
     }
     X11ErrorTrap trap(display);
     cairo_t* cr = cairo_create(surface);
