@@ -13,6 +13,7 @@
 #include "editor/VEKPresetSystemEditor3.h"
 #include "platform/gui/CFrame.h"
 #include "platform/gui/COptionMenu.h"
+#include "platform/gui/OptionMenuPopup.h"
 #include "platform/system/FilePreferences.h"
 #include "shell/FactoryPresets.h"
 #include "shell/VEKPresetSystemController3.h"
@@ -185,6 +186,28 @@ TEST_F(PresetBarEditor, ChoosingTheCurrentMenuEntryAppliesItAgain)
     store.switches.clear();
     press(editor->presetMenu, 7.f);
     EXPECT_EQ(store.switches, std::vector<int32>{7});
+    EXPECT_EQ(store.notices.back(), 1012u);
+}
+
+TEST_F(PresetBarEditor, AClickOnTheMenuListsThePresetsAndChoosingEntryFiveMakesItCurrent)
+{
+    VSTGUI::CFrame* frame = editor->getFrame();
+    VSTGUI::CPoint where = editor->presetMenu->getViewSize().getCenter();
+    editor->presetMenu->localToFrame(where);
+    frame->platformOnMouseDown(where, VSTGUI::kLButton);
+    frame->platformOnMouseUp(where, VSTGUI::kLButton);
+    auto* popup = dynamic_cast<VSTGUI::OptionMenuPopup*>(frame->getPopup());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getNbColumns(), 2);
+    store.switches.clear();
+
+    VSTGUI::CPoint onFive = popup->getEntryRect(5).getCenter();
+    frame->platformOnMouseDown(onFive, VSTGUI::kLButton);
+    EXPECT_EQ(frame->getPopup(), nullptr);
+    EXPECT_EQ(store.switches, std::vector<int32>{5});
+    EXPECT_EQ(store.getPresetNo(), 5);
+    EXPECT_EQ(editor->presetMenu->getCurrentIndex(), 5);
+    EXPECT_EQ(editor->nameField->getText(), entry(5));
     EXPECT_EQ(store.notices.back(), 1012u);
 }
 

@@ -10,7 +10,7 @@
 #include "ControlHarness.h"
 #include "editor/CVEKTextEdit.h"
 #include "tests/platform/gui/Pixels.h"
-#include "tests/platform/gui/XvfbHost.h"
+#include "tests/platform/gui/XvfbFrameHost.h"
 
 using namespace VSTGUI;
 
@@ -21,7 +21,7 @@ const CRect kNameRect(20, 20.5, 136, 35.5);
 
 // A host window with an editor frame in it that holds one name field, on a
 // server of the test's own.
-class NameFieldUnderXvfb : public XvfbHost {
+class NameFieldUnderXvfb : public XvfbFrameHost {
 protected:
     void SetUp() override
     {
@@ -37,15 +37,7 @@ protected:
         field->setFont(kNormalFontSmall);
         field->setFontColor(kWhiteCColor);
         frame->addView(field);
-        ASSERT_TRUE(frame->open(reinterpret_cast<void*>(host)));
-        frameWindow = onlyChild(host);
-        ASSERT_NE(0u, frameWindow);
-    }
-    void TearDown() override
-    {
-        if (frame)
-            frame->close();
-        XvfbHost::TearDown();
+        openFrame();
     }
 
     // Opens the field with a click on the control, as the server sends it.
@@ -71,18 +63,6 @@ protected:
         XFlush(display);
     }
 
-    bool pointerIsGrabbed()
-    {
-        const int result = XGrabPointer(display, host, False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None,
-                                        None, CurrentTime);
-        if (result == GrabSuccess)
-            XUngrabPointer(display, CurrentTime);
-        XSync(display, False);
-        return result == AlreadyGrabbed;
-    }
-
-    Window frameWindow = 0;
-    CFrame* frame = nullptr;
     CVEKTextEdit* field = nullptr;
     EditLog log;
 };
@@ -101,10 +81,7 @@ TEST_F(NameFieldUnderXvfb, TheNativeFieldTakesTheKeyboardAndThePointerUntilRetur
     EXPECT_EQ(20, y);
     EXPECT_EQ(116u, width);
     EXPECT_EQ(16u, height);
-    Window focus;
-    int revert;
-    XGetInputFocus(display, &focus, &revert);
-    EXPECT_EQ(fieldWindow, focus);
+    EXPECT_EQ(fieldWindow, focusedWindow());
     EXPECT_TRUE(pointerIsGrabbed()) << "a press anywhere reaches the field";
 
     // Ctrl's own press, and Shift's with Ctrl held, are no key combination.

@@ -73,6 +73,25 @@ protected:
         return done();
     }
 
+    // Whether a client of the server holds the pointer.
+    bool pointerIsGrabbed()
+    {
+        const int result = XGrabPointer(display, host, False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None,
+                                        None, CurrentTime);
+        if (result == GrabSuccess)
+            XUngrabPointer(display, CurrentTime);
+        XSync(display, False);
+        return result == AlreadyGrabbed;
+    }
+
+    Window focusedWindow()
+    {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(display, &focus, &revert);
+        return focus;
+    }
+
     // A button event as the server would send it to window.
     void sendButton(Window window, int type, unsigned button, int x, int y, Time time = CurrentTime)
     {
