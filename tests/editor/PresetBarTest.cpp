@@ -118,6 +118,16 @@ protected:
         editor->valueChanged(control);
     }
     std::string entry(int32 preset) const { return editor->presetMenu->getEntry(preset); }
+    // The open menu, or null.
+    VSTGUI::OptionMenuPopup* clickPresetMenu()
+    {
+        VSTGUI::CFrame* frame = editor->getFrame();
+        VSTGUI::CPoint where = editor->presetMenu->getViewSize().getCenter();
+        editor->presetMenu->localToFrame(where);
+        frame->platformOnMouseDown(where, VSTGUI::kLButton);
+        frame->platformOnMouseUp(where, VSTGUI::kLButton);
+        return dynamic_cast<VSTGUI::OptionMenuPopup*>(frame->getPopup());
+    }
 
     TemporaryFolder folder;
     BarStore store;
@@ -191,24 +201,30 @@ TEST_F(PresetBarEditor, ChoosingTheCurrentMenuEntryAppliesItAgain)
 
 TEST_F(PresetBarEditor, AClickOnTheMenuListsThePresetsAndChoosingEntryFiveMakesItCurrent)
 {
-    VSTGUI::CFrame* frame = editor->getFrame();
-    VSTGUI::CPoint where = editor->presetMenu->getViewSize().getCenter();
-    editor->presetMenu->localToFrame(where);
-    frame->platformOnMouseDown(where, VSTGUI::kLButton);
-    frame->platformOnMouseUp(where, VSTGUI::kLButton);
-    auto* popup = dynamic_cast<VSTGUI::OptionMenuPopup*>(frame->getPopup());
+    VSTGUI::OptionMenuPopup* popup = clickPresetMenu();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getNbColumns(), 2);
     store.switches.clear();
 
     VSTGUI::CPoint onFive = popup->getEntryRect(5).getCenter();
-    frame->platformOnMouseDown(onFive, VSTGUI::kLButton);
-    EXPECT_EQ(frame->getPopup(), nullptr);
+    editor->getFrame()->platformOnMouseDown(onFive, VSTGUI::kLButton);
+    EXPECT_EQ(editor->getFrame()->getPopup(), nullptr);
     EXPECT_EQ(store.switches, std::vector<int32>{5});
     EXPECT_EQ(store.getPresetNo(), 5);
     EXPECT_EQ(editor->presetMenu->getCurrentIndex(), 5);
     EXPECT_EQ(editor->nameField->getText(), entry(5));
     EXPECT_EQ(store.notices.back(), 1012u);
+}
+
+TEST_F(PresetBarEditor, ClosingTheEditorWhileTheMenuIsOpenChoosesNothing)
+{
+    ASSERT_NE(clickPresetMenu(), nullptr);
+    store.switches.clear();
+    store.notices.clear();
+    editor->closePresetBar();
+    editor->close();
+    EXPECT_TRUE(store.switches.empty());
+    EXPECT_TRUE(store.notices.empty());
 }
 
 TEST_F(PresetBarEditor, LoadBankAsksForBankFilesAndRightClickReversesTheOrder)
