@@ -209,8 +209,6 @@ void CFrame::endPopup(FramePopup::Outcome outcome)
 bool CFrame::openTextField(const CRect& rect, const std::string& text, const TextFieldStyle& style, CView* owner,
                            ITextFieldListener* listener)
 {
-    if (popup || !platformFrame)
-        return false;
     auto field = std::make_shared<TextField>(rect, text, style);
     return openPopup(field, owner, [field, listener](bool confirmed) {
         if (listener)
