@@ -6,8 +6,6 @@
 #include "editor/CVEKBitmap.h"
 #include "editor/CVEKTextEdit.h"
 #include "editor/VEKFrame.h"
-#include "platform/gui/CFontDesc.h"
-#include "platform/gui/CTextLabel.h"
 #include "platform/gui/SharedPointer.h"
 #include "shell/LinkingController.h"
 #include "shell/TemplateController3.h"
@@ -22,7 +20,6 @@ namespace {
 constexpr int kBackgroundImage = kIsStereo ? 10107 : 10007;
 constexpr int kCaptionImage = 10023;
 const CRect kCaptionRect(33, 455, 791, 487);
-const CColor kHintColour(223, 222, 223, 255);
 constexpr int32 kIdleRate = 100;
 
 // A band knob's ring edits the band's frequency, which sits this far below
@@ -104,18 +101,6 @@ void TemplateEditor::addCaption()
     captionImage->forget();
 }
 
-void TemplateEditor::addHintLabel()
-{
-    if constexpr (kFixedLayout)
-        return;
-    hintLabel = new CTextLabel(CRect(395, 487, 610, 503), kDefaultHint, nullptr, 0);
-    hintLabel->setFont(kNormalFontSmall);
-    hintLabel->setFontColor(kHintColour);
-    hintLabel->setBackColor(kTransparentCColor);
-    hintLabel->setFrameColor(kTransparentCColor);
-    frame->addView(hintLabel);
-}
-
 // The stereo edition has one channel's strips and a secondary strip that is
 // never shown.
 void TemplateEditor::createPanels()
@@ -170,7 +155,7 @@ void TemplateEditor::close()
 
 void TemplateEditor::deletePanels()
 {
-    for (StripEditor* panel : panels())
+    for (StripEditor* panel : panelsMainPanelFirst())
         if (panel)
             panel->close();
     mainPanel.reset();
@@ -216,16 +201,21 @@ void TemplateEditor::setParameter(ParamID id, ParamValue value)
             panel->setParameter(static_cast<int>(id), value);
 }
 
-// Every panel object, in the order values reach them; null ones included.
 std::array<StripEditor*, 7> TemplateEditor::panels() const
 {
     return {stripTX9L.get(), stripTX9R.get(), stripK84L.get(), stripK84R.get(),
             mainPanel.get(), stripK84L2.get(), stripK84R2.get()};
 }
 
+std::array<StripEditor*, 7> TemplateEditor::panelsMainPanelFirst() const
+{
+    return {mainPanel.get(), stripTX9L.get(), stripTX9R.get(), stripK84L.get(),
+            stripK84R.get(), stripK84L2.get(), stripK84R2.get()};
+}
+
 void TemplateEditor::setPowerOn(int on)
 {
-    for (StripEditor* panel : panels())
+    for (StripEditor* panel : panelsMainPanelFirst())
         if (panel)
             panel->setPowerOn(on);
 }

@@ -81,7 +81,10 @@ private:
     void createOverlay();
     void showCurrentValues();
     void deletePanels();
+    // Every panel object, null ones included: in the order values reach
+    // them, and with the main panel first, the order power and closing take.
     std::array<StripEditor*, 7> panels() const;
+    std::array<StripEditor*, 7> panelsMainPanelFirst() const;
 
     // Layout.
     static const StripRow& rowOfLayout(int layout);

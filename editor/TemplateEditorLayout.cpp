@@ -2,6 +2,7 @@
 #include "editor/CInfo.h"
 #include "editor/CVKKickButton.h"
 #include "editor/TemplateEditor.h"
+#include "platform/gui/CFontDesc.h"
 #include "platform/gui/CFrame.h"
 #include "platform/gui/CTextLabel.h"
 #include "platform/vst3/EditController.h"
@@ -22,6 +23,7 @@ constexpr CCoord kMainPanelWidth = 89;
 const CRect kHintRect(395, 487, 610, 503);
 const CRect kWideHintRect(520, 487, 735, 503);
 const CRect kManualRect(378, 488, 390, 503);
+const CColor kHintColour(223, 222, 223, 255);
 
 } // namespace
 
@@ -131,6 +133,18 @@ void TemplateEditor::moveManualButton(CCoord width)
         rect.offset(width - 400, 0);
     manualButton->setViewSize(rect, true);
     manualButton->setMouseableArea(rect);
+}
+
+void TemplateEditor::addHintLabel()
+{
+    if constexpr (kFixedLayout)
+        return;
+    hintLabel = new CTextLabel(kHintRect, kDefaultHint, nullptr, 0);
+    hintLabel->setFont(kNormalFontSmall);
+    hintLabel->setFontColor(kHintColour);
+    hintLabel->setBackColor(kTransparentCColor);
+    hintLabel->setFrameColor(kTransparentCColor);
+    frame->addView(hintLabel);
 }
 
 void TemplateEditor::moveHintLabel(int layout)

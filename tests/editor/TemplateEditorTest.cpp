@@ -2,7 +2,9 @@
 // it, drawn offscreen; its frame is the real editor adapter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -262,6 +264,96 @@ TEST_F(TemplateEditorTest, CommandOnAKnobResetsTheLinkOffsetOfItsPairFirst)
             EXPECT_GT(left, 0.5);
             EXPECT_DOUBLE_EQ(command ? left : left - 0.25, wrapper->getParamNormalized(k.right));
         }
+    }
+}
+
+// The identifiers the host hears edited when a control bearing tag changes:
+// its own, except for the bands' frequencies (their knobs' rings edit them)
+// and the placeholders titled "-"; both channels for the hidden both-off button.
+std::vector<int> editsHeardForTag(int tag)
+{
+    const std::vector<int> frequencies = {kIdLFreqL,  kIdLFreqR,  kIdMFreqL,  kIdMFreqR,  kIdHFreqL,  kIdHFreqR,
+                                          kIdLFreqL2, kIdLFreqR2, kIdMFreqL2, kIdMFreqR2, kIdHFreqL2, kIdHFreqR2};
+    const bool isFrequency = std::find(frequencies.begin(), frequencies.end(), tag) != frequencies.end();
+    std::vector<int> edited;
+    if (tag == kIdBothChannelsOff)
+        edited = {kIdBpsCh1, kIdBpsCh2};
+    else if (tag < kNumParams && !isFrequency && std::strcmp(kParameterTable[tag].title, "-") != 0)
+        edited = {tag};
+    // Only the parameters reach the host.
+    edited.erase(std::remove_if(edited.begin(), edited.end(), [](int id) { return id >= kNumParams; }),
+                 edited.end());
+    return edited;
+}
+
+TEST_F(TemplateEditorTest, EveryTagIsEditedUnderTheIdentifiersOfItsRow)
+{
+    for (int tag = 0; tag <= kIdBothChannelsOff; ++tag) {
+        SCOPED_TRACE(tag);
+        // Unlinked, so that no edit is mirrored to the other channel.
+        if constexpr (!kIsStereo)
+            hosted->setParameter(kIdLink, 0.0f);
+        auto* control = new CControl(CRect(0, 0, 10, 10), editor, tag);
+        control->setValue(0.75f);
+        host.clear();
+        editor->valueChanged(control);
+        control->forget();
+        std::vector<Automation> expected;
+        for (int id : editsHeardForTag(tag))
+            expected.push_back({id, 0.75f});
+        EXPECT_EQ(expected, automation());
+    }
+}
+
+TEST_F(TemplateEditorTest, ClickingTheResizeButtonsRelaysTheWindow)
+{
+    if constexpr (kIsStereo)
+        GTEST_SKIP() << "the stereo editor has no resize buttons";
+    MainPanel* panel = editor->getMainPanel();
+    const struct {
+        bool tx14;
+        int layout;
+        CCoord width;
+    } clicks[] = {{true, 1, 644}, {false, 3, 894}, {true, 2, 644}, {false, 0, 394}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.layout);
+        host.clear();
+        CView* button = c.tx14 ? static_cast<CView*>(panel->getTx14Button()) : panel->getTwoXButton();
+        const CPoint centre = button->getViewSize().getCenter();
+        click(inStrip(panel, centre.x, centre.y));
+        const int id = c.tx14 ? kIdTX14 : kId2x;
+        EXPECT_EQ(std::vector<float>{(c.layout & (c.tx14 ? 1 : 2)) ? 1.f : 0.f}, automationOf(id));
+        EXPECT_EQ(c.layout, editor->getCachedLayout());
+        EXPECT_EQ(c.width, frame()->getWidth());
+        EXPECT_EQ(c.width - 89, leftOf(panel));
+    }
+}
+
+// The kit's own pointer events kept out: the timer's hover test alone
+// lights and darkens the about and preset-bar buttons, also where a layout
+// moved them.
+TEST_F(TemplateEditorTest, TheTimerLightsTheButtonUnderTheMouse)
+{
+    if constexpr (!kIsStereo)
+        hosted->setParameter(kId2x, 1.0f);
+    MainPanel* panel = editor->getMainPanel();
+    const CPoint aboutCentre = panel->getInfoButton()->getViewSize().getCenter();
+    CHoverKickButton* buttons[] = {panel->getInfoButton(),
+                                   dynamic_cast<CHoverKickButton*>(controlTaggedIn(frame(), 1003)),
+                                   dynamic_cast<CHoverKickButton*>(controlTaggedIn(frame(), 1020))};
+    for (CHoverKickButton* button : buttons) {
+        ASSERT_NE(nullptr, button);
+        CPoint where = button == panel->getInfoButton() ? inStrip(panel, aboutCentre.x, aboutCentre.y)
+                                                        : button->getViewSize().getCenter();
+        SCOPED_TRACE(button->getTag());
+        frame()->onMouseExited(where, CButtonState());
+        tick();
+        // The stereo editor leaves hovering to the kit.
+        EXPECT_EQ(!kIsStereo, button->isHovered());
+        where = CPoint(200, 200);
+        frame()->onMouseExited(where, CButtonState());
+        tick();
+        EXPECT_FALSE(button->isHovered());
     }
 }
 
