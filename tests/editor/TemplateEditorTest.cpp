@@ -216,6 +216,18 @@ TEST_F(TemplateEditorTest, TheOpenEditorShowsTheControllersValues)
     EXPECT_EQ(0.75f, lowKnob->getValue());
 }
 
+TEST_F(TemplateEditorTest, ALayoutChangeFromAnotherThreadWaitsForTheGuiThread)
+{
+    if constexpr (kIsStereo)
+        GTEST_SKIP() << "the stereo editor has one layout";
+    std::thread([this] { hosted->setParameter(kIdTX14, 1.0f); }).join();
+    EXPECT_EQ(394, frame()->getWidth());
+    EXPECT_EQ(-1, leftOf(editor->getStripTX9(false)));
+    wrapper->deliverPendingNotices();
+    EXPECT_EQ(644, frame()->getWidth());
+    EXPECT_EQ(42, leftOf(editor->getStripTX9(false)));
+}
+
 TEST_F(TemplateEditorTest, AKnobEditReachesTheControllerAndTheHostUnderItsIdentifier)
 {
     StripEditorK84* strip = editor->getStripK84(false, false);
