@@ -70,6 +70,8 @@ private:
     static constexpr int kHintCount = 17;
     static const int kHintCodes[kHintCount];
     static constexpr int kNoHint = Edition::kNumParams;
+    // A code no hover test finds, so that the next tick rewrites the hint.
+    static constexpr int kStaleHint = -1;
 
     // Switch states and layouts: add a half and truncate.
     static int rounded(double value) { return static_cast<int>(value + 0.5); }

@@ -76,11 +76,12 @@ CView* TemplateEditor::hintedControl(int code) const
     }
 }
 
-// The hint line speaks for the channel and resize buttons; the about and
-// preset-bar buttons show their own hover state.
+// The hint line speaks for the channel and resize buttons, and a stale hint
+// gives way to the default; the about and preset-bar buttons show their own
+// hover state.
 void TemplateEditor::leaveHover(int code)
 {
-    if (code == kIdBpsCh1 || code == kIdBpsCh2 || code == kIdTX14 || code == kId2x) {
+    if (code == kStaleHint || code == kIdBpsCh1 || code == kIdBpsCh2 || code == kIdTX14 || code == kId2x) {
         setHint(kDefaultHint);
     } else if (CView* control = hintedControl(code)) {
         CPoint where = mouseLocation;

@@ -105,11 +105,10 @@ void TemplateEditor::updateStripsView()
     moveManualButton(width);
     moveHintLabel(layout);
     updateHintRects();
-    // The values pushed again would point the last hint at the TX14 button
-    // whatever was switched; the next tick must still rewrite the hint.
-    const int hintToRewrite = lastHintCode;
     showCurrentValues();
-    lastHintCode = hintToRewrite;
+    // The buttons moved under the mouse: the next tick speaks for whatever
+    // lies there now, whichever button was switched.
+    lastHintCode = kStaleHint;
     applySize(width);
 }
 

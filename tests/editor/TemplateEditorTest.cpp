@@ -82,6 +82,12 @@ protected:
         const CRect& placed = strip->getContainer()->getViewSize();
         return CPoint(placed.left + x, placed.top + y);
     }
+    // The centre of a main panel's button, in the frame.
+    CPoint centreInPanel(const CView* button) const
+    {
+        const CPoint centre = button->getViewSize().getCenter();
+        return inStrip(editor->getMainPanel(), centre.x, centre.y);
+    }
     void click(CPoint where, int32_t buttons = kLButton)
     {
         CPoint at = where;
@@ -330,9 +336,7 @@ TEST_F(TemplateEditorTest, ClickingTheResizeButtonsRelaysTheWindow)
     for (const auto& c : clicks) {
         SCOPED_TRACE(c.layout);
         host.clear();
-        CView* button = c.tx14 ? static_cast<CView*>(panel->getTx14Button()) : panel->getTwoXButton();
-        const CPoint centre = button->getViewSize().getCenter();
-        click(inStrip(panel, centre.x, centre.y));
+        click(c.tx14 ? centreInPanel(panel->getTx14Button()) : centreInPanel(panel->getTwoXButton()));
         const int id = c.tx14 ? kIdTX14 : kId2x;
         EXPECT_EQ(std::vector<float>{(c.layout & (c.tx14 ? 1 : 2)) ? 1.f : 0.f}, automationOf(id));
         EXPECT_EQ(c.layout, editor->getCachedLayout());
@@ -349,14 +353,12 @@ TEST_F(TemplateEditorTest, TheTimerLightsTheButtonUnderTheMouse)
     if constexpr (!kIsStereo)
         hosted->setParameter(kId2x, 1.0f);
     MainPanel* panel = editor->getMainPanel();
-    const CPoint aboutCentre = panel->getInfoButton()->getViewSize().getCenter();
     CHoverKickButton* buttons[] = {panel->getInfoButton(),
                                    dynamic_cast<CHoverKickButton*>(controlTaggedIn(frame(), 1003)),
                                    dynamic_cast<CHoverKickButton*>(controlTaggedIn(frame(), 1020))};
     for (CHoverKickButton* button : buttons) {
         ASSERT_NE(nullptr, button);
-        CPoint where = button == panel->getInfoButton() ? inStrip(panel, aboutCentre.x, aboutCentre.y)
-                                                        : button->getViewSize().getCenter();
+        CPoint where = button == panel->getInfoButton() ? centreInPanel(button) : button->getViewSize().getCenter();
         SCOPED_TRACE(button->getTag());
         frame()->onMouseExited(where, CButtonState());
         tick();
@@ -430,26 +432,48 @@ TEST_F(TemplateEditorTest, TheHintFollowsTheMouseOverTheChannelAndResizeButtons)
     if constexpr (kIsStereo)
         GTEST_SKIP() << "the stereo editor has no hint line";
     MainPanel* panel = editor->getMainPanel();
-    auto centreOf = [panel](CView* button) {
-        return inStrip(panel, button->getViewSize().getCenter().x, button->getViewSize().getCenter().y);
-    };
     tick();
     EXPECT_EQ(TemplateEditor::kDefaultHint, hint());
-    restMouseAt(centreOf(panel->getTx14Button()));
+    restMouseAt(centreInPanel(panel->getTx14Button()));
     EXPECT_EQ("Click to enable TX14s", hint());
     hosted->setParameter(kIdTX14, 1.0f);
-    restMouseAt(centreOf(panel->getTx14Button()));
+    restMouseAt(centreInPanel(panel->getTx14Button()));
     EXPECT_EQ("Click to disable and hide TX14s", hint()) << "the switched button's hint is rewritten";
-    restMouseAt(centreOf(panel->getTwoXButton()));
+    restMouseAt(centreInPanel(panel->getTwoXButton()));
     EXPECT_EQ("Click to enable secondary K84s", hint());
 
     hosted->setParameter(kIdTX14, 0.0f);
-    restMouseAt(centreOf(panel->getBypass1Button()));
+    restMouseAt(centreInPanel(panel->getBypass1Button()));
     EXPECT_EQ("Turns off left channel processing.", hint());
-    restMouseAt(centreOf(panel->getBypass2Button()));
+    restMouseAt(centreInPanel(panel->getBypass2Button()));
     EXPECT_EQ("Turns off right channel processing.", hint());
     restMouseAt(CPoint(100, 100));
     EXPECT_EQ(TemplateEditor::kDefaultHint, hint());
+}
+
+// The main panel moves with the layout, so a host's switch can bring either
+// resize button under a resting mouse; the next tick speaks for that button.
+TEST_F(TemplateEditorTest, AfterTheHostRelaysTheWindowTheHintSpeaksForTheButtonUnderTheMouse)
+{
+    if constexpr (kIsStereo)
+        GTEST_SKIP() << "the stereo editor has no hint line";
+    MainPanel* panel = editor->getMainPanel();
+    const struct {
+        CPoint at;
+        const char* hint;
+    } cases[] = {
+        {centreInPanel(panel->getTx14Button()), "Click to enable TX14s"},
+        {centreInPanel(panel->getTwoXButton()), "Click to enable secondary K84s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hint);
+        hosted->setParameter(kIdTX14, 1.0f);
+        restMouseAt(c.at);
+        ASSERT_EQ(TemplateEditor::kDefaultHint, hint()) << "over a strip while TX14 is on";
+        hosted->setParameter(kIdTX14, 0.0f);
+        tick();
+        EXPECT_EQ(c.hint, hint());
+    }
 }
 
 TEST_F(TemplateEditorTest, TheStereoEditorHasOneFixedLayout)
