@@ -502,6 +502,30 @@ TEST_F(TemplateEditorTest, TheStereoEditorHasOneFixedLayout)
     EXPECT_TRUE(host.windowSizes().empty()) << "the host is never asked to resize, not even on opening";
 }
 
+// The stereo editor is 25 pixels shorter and its preset bar that much higher.
+TEST_F(TemplateEditorTest, ThePresetBarRunsAlongTheBottomEdge)
+{
+    const CCoord up = kIsStereo ? 25 : 0;
+    const struct {
+        int tag;
+        CRect rect;
+    } controls[] = {
+        {1003, CRect(2, 489, 14, 503)},    {1013, CRect(15, 488, 51, 503)},   {1002, CRect(53, 489, 65, 503)},
+        {1005, CRect(68, 489, 80, 503)},   {1014, CRect(79, 488, 121, 503)},  {1004, CRect(120, 489, 132, 503)},
+        {1000, CRect(139, 487.5, 255, 502.5)}, {1012, CRect(258, 488, 270, 500)}, {1001, CRect(271, 489, 302, 503)},
+        {1015, CRect(304, 489, 316, 503)}, {1017, CRect(327, 489, 339, 503)}, {1016, CRect(344, 489, 356, 503)},
+        {1018, CRect(366, 489, 378, 503)}, {1020, CRect(378, 488, 390, 503)},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.tag);
+        const CControl* control = controlTaggedIn(frame(), c.tag);
+        ASSERT_NE(nullptr, control);
+        CRect expected = c.rect;
+        expected.offset(0, -up);
+        EXPECT_EQ(rectText(expected), rectText(control->getViewSize()));
+    }
+}
+
 TEST_F(TemplateEditorTest, TheStereoEditorShowsNoOtherChannelOrSection)
 {
     if constexpr (!kIsStereo)
