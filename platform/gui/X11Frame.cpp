@@ -8,6 +8,7 @@
 #include "platform/gui/IPlatformFrameCallback.h"
 #include "platform/gui/X11ErrorTrap.h"
 #include "platform/gui/X11EventTranslator.h"
+#include "platform/gui/X11RootPosition.h"
 
 namespace VSTGUI {
 
@@ -245,9 +246,7 @@ bool X11Frame::getScreenArea(CRect& area) const
     X11ErrorTrap trap(display);
     XWindowAttributes attributes{};
     int x = 0, y = 0;
-    Window child = None;
-    if (!XGetWindowAttributes(display, window, &attributes)
-        || !XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child) || trap.hasFailed())
+    if (!positionOnRoot(display, window, 0, 0, attributes, x, y) || trap.hasFailed())
         return false;
     area = CRect(-x, -y, WidthOfScreen(attributes.screen) - x, HeightOfScreen(attributes.screen) - y);
     return true;

@@ -7,6 +7,7 @@
 #include "platform/gui/CDrawContext.h"
 #include "platform/gui/FramePopup.h"
 #include "platform/gui/X11ErrorTrap.h"
+#include "platform/gui/X11RootPosition.h"
 
 namespace VSTGUI {
 
@@ -33,12 +34,9 @@ CRect pixelArea(const CRect& rect)
 bool placeOnScreen(Display* display, Window frameWindow, const CRect& area, Window& parent, CPoint& at)
 {
     XWindowAttributes frameAttributes{};
-    if (!XGetWindowAttributes(display, frameWindow, &frameAttributes))
-        return false;
     int x = 0, y = 0;
-    Window child = None;
-    if (!XTranslateCoordinates(display, frameWindow, frameAttributes.root, static_cast<int>(area.left),
-                               static_cast<int>(area.top), &x, &y, &child))
+    if (!positionOnRoot(display, frameWindow, static_cast<int>(area.left), static_cast<int>(area.top), frameAttributes,
+                        x, y))
         return false;
     parent = frameAttributes.root;
     at = CPoint(x, y);
