@@ -10,6 +10,12 @@ jobs=$(nproc)
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
+# CTest runs each test in a process of its own; running every test program
+# once as a whole shows a test that passes only after or without another.
+for program in $(find build/test/tests -type f -perm -u+x -name 'vek_*_tests_*' | sort); do
+  echo "$program"
+  "$program" --gtest_brief=1
+done
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEK_SANITIZE=ON >/dev/null
 cmake --build build/asan -j "$jobs"
