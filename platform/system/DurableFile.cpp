@@ -1,11 +1,25 @@
 #include "platform/system/DurableFile.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// Temporary files are hidden and carry a prefix of their own and a random
+// tail. The name is short, so that a target whose name is as long as the
+// folder allows can still be replaced.
+constexpr char kTemporaryPrefix[] = ".vek-save-";
+constexpr size_t kTemporaryTailChars = 6;
+constexpr char kTailAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kNameAttempts = 100;
+// As many links as the system itself follows in one path.
+constexpr int kMostLinksFollowed = 40;
 
 bool writeAll(int fd, const char* data, size_t size)
 {
@@ -29,19 +43,53 @@ std::string folderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A short name of its own in the target's folder, so that a target whose name
-// is as long as the folder allows can still be replaced.
-std::string temporaryPatternFor(const std::string& path)
+// The file a save to path replaces: path itself, or the file at the end of its
+// chain of symbolic links, so that a link stays a link. Empty when the chain
+// loops or cannot be read.
+std::string fileBehindLinks(const std::string& path)
 {
-    return path.substr(0, path.find_last_of('/') + 1) + ".replace-XXXXXX";
+    std::string file = path;
+    for (int followed = 0; followed <= kMostLinksFollowed; ++followed) {
+        struct stat status {};
+        if (::lstat(file.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return file;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(file.c_str(), target, sizeof target);
+        if (length <= 0 || static_cast<size_t>(length) == sizeof target)
+            return {};
+        const std::string link(target, static_cast<size_t>(length));
+        file = link[0] == '/' ? link : folderOf(file) + '/' + link;
+    }
+    return {};
 }
 
-mode_t modeFor(const std::string& path)
+std::string randomTail()
 {
-    struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0)
-        return existing.st_mode & 07777;
-    return 0644;
+    static std::atomic<unsigned long long> calls{0};
+    unsigned long long bits = static_cast<unsigned long long>(
+                                  std::chrono::steady_clock::now().time_since_epoch().count())
+                              ^ (static_cast<unsigned long long>(::getpid()) << 40)
+                              ^ (calls.fetch_add(1, std::memory_order_relaxed) * 0x9e3779b97f4a7c15ull);
+    std::string tail;
+    for (size_t i = 0; i < kTemporaryTailChars; ++i) {
+        tail += kTailAlphabet[bits % (sizeof kTailAlphabet - 1)];
+        bits /= sizeof kTailAlphabet - 1;
+    }
+    return tail;
+}
+
+// Makes a new temporary file in folder and answers its descriptor, or -1.
+// It is made as any new file of the user's is, with the permissions the
+// user's file mask leaves of read and write for all.
+int createTemporary(const std::string& folder, std::string& temporary)
+{
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        temporary = folder + '/' + kTemporaryPrefix + randomTail();
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 void syncFolder(const std::string& folder)
@@ -53,24 +101,41 @@ void syncFolder(const std::string& folder)
     }
 }
 
+// Gives the new file the permissions of the file it replaces, if any, writes
+// the bytes and flushes them to disk.
+bool writeTemporary(int fd, const struct stat* replaced, const void* data, size_t size)
+{
+    const bool written = (!replaced || ::fchmod(fd, replaced->st_mode & 07777) == 0)
+                         && writeAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    return written && closed;
+}
+
 } // namespace
 
 bool replaceFile(const std::string& path, const void* data, size_t size)
 {
-    if (path.empty() || path.back() == '/')
+    const std::string file = fileBehindLinks(path);
+    if (file.empty() || file.back() == '/')
         return false;
-    std::string temporary = temporaryPatternFor(path);
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    struct stat existing {};
+    const bool exists = ::stat(file.c_str(), &existing) == 0;
+    if (!exists && errno != ENOENT)
+        return false;
+    // An ordinary write would be refused: so is the save, before it changes anything.
+    if (exists && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
+        return false;
+    const std::string folder = folderOf(file);
+    std::string temporary;
+    const int fd = createTemporary(folder, temporary);
     if (fd < 0)
         return false;
-    const bool written = ::fchmod(fd, modeFor(path)) == 0 && writeAll(fd, static_cast<const char*>(data), size)
-                         && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!writeTemporary(fd, exists ? &existing : nullptr, data, size)
+        || ::rename(temporary.c_str(), file.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
-    syncFolder(folderOf(path));
+    syncFolder(folder);
     return true;
 }
 
