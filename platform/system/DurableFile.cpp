@@ -5,6 +5,8 @@
 #include <chrono>
 #include <climits>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,12 +14,16 @@
 namespace {
 
 // Temporary files are hidden and carry a prefix of their own and a random
-// tail. The name is short, so that a target whose name is as long as the
-// folder allows can still be replaced.
+// tail of fixed length, so that nothing but a save of ours makes such a name.
+// The name is short, so that a target whose name is as long as the folder
+// allows can still be replaced.
 constexpr char kTemporaryPrefix[] = ".vek-save-";
 constexpr size_t kTemporaryTailChars = 6;
 constexpr char kTailAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int kNameAttempts = 100;
+// A save takes a fraction of a second: a temporary file left alone this long
+// belongs to a save that will never finish.
+constexpr time_t kAbandonedAfterSeconds = 60;
 // As many links as the system itself follows in one path.
 constexpr int kMostLinksFollowed = 40;
 
@@ -43,6 +49,11 @@ std::string folderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string nameOf(const std::string& path)
+{
+    return path.substr(path.find_last_of('/') + 1);
+}
+
 // The file a save to path replaces: path itself, or the file at the end of its
 // chain of symbolic links, so that a link stays a link. Empty when the chain
 // loops or cannot be read.
@@ -61,6 +72,39 @@ std::string fileBehindLinks(const std::string& path)
         file = link[0] == '/' ? link : folderOf(file) + '/' + link;
     }
     return {};
+}
+
+bool isTemporaryName(const char* name)
+{
+    constexpr size_t prefixLength = sizeof kTemporaryPrefix - 1;
+    if (std::strncmp(name, kTemporaryPrefix, prefixLength) != 0
+        || std::strlen(name) != prefixLength + kTemporaryTailChars)
+        return false;
+    for (const char* c = name + prefixLength; *c; ++c)
+        if (!std::strchr(kTailAlphabet, *c))
+            return false;
+    return true;
+}
+
+// Removes the temporary files that saves killed on their way left in folder.
+// A file of that name that is no plain file, or that was written within the
+// last minute, is left alone: a save running now may own it.
+void removeAbandonedTemporaries(const std::string& folder, const std::string& keptName)
+{
+    DIR* entries = ::opendir(folder.c_str());
+    if (!entries)
+        return;
+    const int folderFd = ::dirfd(entries);
+    const time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(entries)) {
+        if (!isTemporaryName(entry->d_name) || keptName == entry->d_name)
+            continue;
+        struct stat status {};
+        if (::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
+            && now - status.st_mtime > kAbandonedAfterSeconds)
+            ::unlinkat(folderFd, entry->d_name, 0);
+    }
+    ::closedir(entries);
 }
 
 std::string randomTail()
@@ -126,6 +170,7 @@ bool replaceFile(const std::string& path, const void* data, size_t size)
     if (exists && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
         return false;
     const std::string folder = folderOf(file);
+    removeAbandonedTemporaries(folder, nameOf(file));
     std::string temporary;
     const int fd = createTemporary(folder, temporary);
     if (fd < 0)

@@ -9,6 +9,8 @@
 // file the user may not write is refused, a symbolic link is written through
 // (the file it leads to is replaced, the link stays), a file that existed
 // keeps its permissions and a new one gets those the user's file mask gives.
+// Temporary files that earlier saves, killed on their way, left in the
+// folder are removed once they are a minute old.
 bool replaceFile(const std::string& path, const void* data, size_t size);
 
 // Removes the file at path; true when no file is there afterwards.

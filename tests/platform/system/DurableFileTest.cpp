@@ -140,6 +140,57 @@ TEST(DurableFile, ASaveThroughASymbolicLinkReplacesTheFileItLeadsTo)
     });
 }
 
+// A save killed on its way leaves its temporary file; the next save in that
+// folder removes such files once no running save can still own them, and
+// nothing that another program could have made.
+TEST(DurableFile, ASaveRemovesTheAbandonedTemporaryFilesOfItsFolderAndNothingElse)
+{
+    enum Kind { File, Folder, Link };
+    const struct {
+        const char* name;
+        Kind kind;
+        int ageSeconds;
+        bool kept;
+    } entries[] = {
+        {".vek-save-Ab12Cd", File, 120, false},
+        {".vek-save-zz9ZZ0", File, 61 * 60 * 24, false},
+        {".vek-save-Xy34Wv", File, 5, true}, // a save may still be writing it
+        {".vek-save-Qq11Qq", Folder, 120, true},
+        {".vek-save-Ll22Ll", Link, 120, true},
+        {".vek-save-Ab12C", File, 120, true},
+        {".vek-save-Ab12Cde", File, 120, true},
+        {".vek-save-Ab.2Cd", File, 120, true},
+        {".replace-Ab12Cd", File, 120, true},
+        {"vek-save-Ab12Cd", File, 120, true},
+        {"preset.vek", File, 120, true},
+    };
+    TemporaryFolder folder;
+    const time_t now = std::time(nullptr);
+    std::set<std::string> kept = {"bank.vkb", "other"};
+    for (const auto& entry : entries) {
+        const std::string path = folder / entry.name;
+        if (entry.kind == File)
+            writeWholeFile(path, kOld);
+        else if (entry.kind == Folder)
+            std::filesystem::create_directory(path);
+        else
+            ::symlink("preset.vek", path.c_str());
+        const struct timespec times[2] = {{now - entry.ageSeconds, 0}, {now - entry.ageSeconds, 0}};
+        ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+        if (entry.kept)
+            kept.insert(entry.name);
+    }
+    std::filesystem::create_directory(folder / "other");
+    writeWholeFile(folder / "other/.vek-save-Ab12Cd", kOld);
+    const struct timespec old[2] = {{now - 120, 0}, {now - 120, 0}};
+    ::utimensat(AT_FDCWD, (folder / "other/.vek-save-Ab12Cd").c_str(), old, 0);
+
+    ASSERT_TRUE(replaceFile(folder / "bank.vkb", "new", 3));
+    EXPECT_EQ(namesIn(folder.path), kept);
+    EXPECT_TRUE(std::filesystem::exists(folder / "other/.vek-save-Ab12Cd")) << "only the saved file's folder is cleared";
+    EXPECT_EQ(readWholeFile(folder / "preset.vek"), kOld);
+}
+
 TEST(DurableFile, ATargetWithTheLongestNameTheFolderAllowsIsReplaced)
 {
     TemporaryFolder folder;
