@@ -88,7 +88,7 @@ void TemplateProcessor::resumeVEK(double sampleRate)
     const int32_t latency = kLatencyByIndex[oversamplingIndex];
     latencySamples.store(latency, std::memory_order_relaxed);
     latencyMs.store(latencyMillisecondsAt(latency, sampleRate), std::memory_order_relaxed);
-    outParamChanged.store(true, std::memory_order_relaxed);
+    outParamChanged.store(true, std::memory_order_release);
 }
 
 double TemplateProcessor::getOutParamChangeVEK(long id)

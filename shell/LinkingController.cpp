@@ -9,6 +9,8 @@ namespace {
 
 using namespace Edition;
 
+static_assert(kIdLink < kNumParams, "only an edition with a link parameter builds the linking layer");
+
 // The old host chunk carried 16 bytes before today's layout.
 constexpr int32 kLegacyChunkBytes = kChunkBytes + 16;
 
@@ -29,8 +31,9 @@ const LinkingController::LinkedPair LinkingController::kSwitchPairs[10] = {
 
 tresult LinkingController::initialize(FUnknown* context)
 {
-    linkState = 1;
-    std::fill(std::begin(linkOffsets), std::end(linkOffsets), 0.0);
+    linkState.store(1, std::memory_order_relaxed);
+    for (std::atomic<double>& offset : linkOffsets)
+        offset.store(0.0, std::memory_order_relaxed);
     return VEKPresetSystemController3::initialize(context);
 }
 
@@ -57,10 +60,10 @@ void LinkingController::setPresetNo(int32 preset)
 {
     if (preset < 0 || preset >= kPresetCount)
         return;
-    linkState = 0;
-    float& recordLink = getPrograms()[preset].value[kIdLink];
-    const float link = recordLink;
-    recordLink = 0.0f;
+    linkState.store(0, std::memory_order_relaxed);
+    presetrecord& record = getPrograms()[preset];
+    const float link = recordValue(record, kIdLink);
+    setRecordValue(record, kIdLink, 0.0f);
     VEKPresetSystemController3::setPresetNo(preset);
     setParamNormalized(kIdLink, link);
     performEdit(kIdLink, link);
@@ -69,13 +72,13 @@ void LinkingController::setPresetNo(int32 preset)
 void LinkingController::setK84LinkedParam(ParamID id, ParamValue value)
 {
     if (id == static_cast<ParamID>(kIdLink)) {
-        linkState = static_cast<int32>(value + 0.5);
+        linkState.store(static_cast<int32>(value + 0.5), std::memory_order_relaxed);
         takeLinkOffsets();
         return;
     }
     ParamID partner = 0;
     ParamValue partnerValue = 0.0;
-    if (linkState != 1 || !findPartner(id, value, partner, partnerValue))
+    if (linkState.load(std::memory_order_relaxed) != 1 || !findPartner(id, value, partner, partnerValue))
         return;
     partnerValue = std::clamp(partnerValue, 0.0, 1.0);
     VEKPresetSystemController3::setParamNormalized(partner, partnerValue);
@@ -88,7 +91,7 @@ void LinkingController::resetRelativeParam(ParamID id)
     for (size_t pair = 0; pair < std::size(kContinuousPairs); ++pair)
         if (static_cast<ParamID>(kContinuousPairs[pair].left) == id
             || static_cast<ParamID>(kContinuousPairs[pair].right) == id)
-            linkOffsets[pair] = 0.0;
+            linkOffsets[pair].store(0.0, std::memory_order_relaxed);
 }
 
 bool LinkingController::findPartner(ParamID id, ParamValue value, ParamID& partner, ParamValue& partnerValue) const
@@ -96,12 +99,12 @@ bool LinkingController::findPartner(ParamID id, ParamValue value, ParamID& partn
     for (size_t pair = 0; pair < std::size(kContinuousPairs); ++pair) {
         if (static_cast<ParamID>(kContinuousPairs[pair].left) == id) {
             partner = kContinuousPairs[pair].right;
-            partnerValue = value - linkOffsets[pair];
+            partnerValue = value - linkOffsets[pair].load(std::memory_order_relaxed);
             return true;
         }
         if (static_cast<ParamID>(kContinuousPairs[pair].right) == id) {
             partner = kContinuousPairs[pair].left;
-            partnerValue = value + linkOffsets[pair];
+            partnerValue = value + linkOffsets[pair].load(std::memory_order_relaxed);
             return true;
         }
     }
@@ -115,11 +118,27 @@ bool LinkingController::findPartner(ParamID id, ParamValue value, ParamID& partn
     return false;
 }
 
+// The link can be set on two threads at once. One of them computes the
+// offsets; a request that comes while it does so makes it compute them once
+// more, from the values as they are then, instead of writing beside it. No
+// thread waits.
 void LinkingController::takeLinkOffsets()
 {
+    if (offsetRequests.fetch_add(1, std::memory_order_acq_rel) != 0)
+        return;
+    uint32 served = 0;
+    do {
+        served = offsetRequests.load(std::memory_order_acquire);
+        computeLinkOffsets();
+    } while (offsetRequests.fetch_sub(served, std::memory_order_acq_rel) != served);
+}
+
+void LinkingController::computeLinkOffsets()
+{
     for (size_t pair = 0; pair < std::size(kContinuousPairs); ++pair)
-        linkOffsets[pair] =
-            getParamNormalized(kContinuousPairs[pair].left) - getParamNormalized(kContinuousPairs[pair].right);
+        linkOffsets[pair].store(
+            getParamNormalized(kContinuousPairs[pair].left) - getParamNormalized(kContinuousPairs[pair].right),
+            std::memory_order_relaxed);
 }
 
 } // namespace Steinberg::Vst

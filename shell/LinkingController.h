@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "shell/VEKPresetSystemController3.h"
 
 namespace Steinberg::Vst {
@@ -19,7 +21,7 @@ public:
     // Makes the pair holding id follow exactly: its offset becomes 0.
     void resetRelativeParam(ParamID id);
 
-    int32 getLinkState() const { return linkState; }
+    int32 getLinkState() const { return linkState.load(std::memory_order_relaxed); }
 
 protected:
     // Tells the open editors of a value the link moved.
@@ -35,9 +37,15 @@ private:
 
     bool findPartner(ParamID id, ParamValue value, ParamID& partner, ParamValue& partnerValue) const;
     void takeLinkOffsets();
+    void computeLinkOffsets();
 
-    int32 linkState = 1;
-    double linkOffsets[15] = {};
+    // The host's automation and the main thread's preset switches both move
+    // the link: its state and offsets are read and written on either thread.
+    std::atomic<int32> linkState{1};
+    std::atomic<double> linkOffsets[15] = {};
+    // Requests to take the offsets not yet served; only the thread that
+    // raised it from 0 computes them.
+    std::atomic<uint32> offsetRequests{0};
 };
 
 } // namespace Steinberg::Vst

@@ -46,8 +46,8 @@ tresult VEKPresetSystemController3::setParamNormalized(ParamID id, ParamValue va
     // The preset keeps what the parameter holds: a value outside 0..1 would
     // make every buffer written from this bank unreadable.
     if (result == kResultOk && !bank.empty())
-        bank[static_cast<size_t>(currentPreset.load(std::memory_order_relaxed))].value[id] =
-            static_cast<float>(getParamNormalized(id));
+        setRecordValue(bank[static_cast<size_t>(currentPreset.load(std::memory_order_relaxed))],
+                       static_cast<int>(id), static_cast<float>(getParamNormalized(id)));
     return result;
 }
 
@@ -57,7 +57,7 @@ void VEKPresetSystemController3::setPresetNo(int32 preset)
         return;
     currentPreset = preset;
     for (int32 id = 0; id < Edition::kNumParams; ++id) {
-        const ParamValue value = bank[static_cast<size_t>(preset)].value[id];
+        const ParamValue value = recordValue(bank[static_cast<size_t>(preset)], id);
         setParamNormalized(static_cast<ParamID>(id), value);
         performEdit(static_cast<ParamID>(id), value);
     }
@@ -88,14 +88,14 @@ void VEKPresetSystemController3::getPresetName(char* text, int32 preset) const
 void VEKPresetSystemController3::initializePreset(int32 preset)
 {
     if (!bank.empty() && isPreset(preset))
-        bank[static_cast<size_t>(preset)] = initTemplate;
+        copyRecord(bank[static_cast<size_t>(preset)], initTemplate);
 }
 
 void VEKPresetSystemController3::loadDefaults()
 {
     if (bank.empty())
         return;
-    initTemplate = bank[0];
+    copyRecord(initTemplate, bank[0]);
     loadDefaultBank();
     setPresetNo(0);
     loadDefaultPreset();

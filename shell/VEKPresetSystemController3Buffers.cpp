@@ -72,7 +72,7 @@ bool applyRecord(const Record& record, bool swap, presetrecord& preset, const pr
         if (record.payloadSize < Edition::kPresetNameBytes)
             return false;
         if (resetOnName)
-            preset = *resetOnName;
+            copyRecord(preset, *resetOnName);
         setRecordName(preset, record.payload);
         return true;
     case kParamRecordType: {
@@ -84,12 +84,18 @@ bool applyRecord(const Record& record, bool swap, presetrecord& preset, const pr
             return true;
         if (!(value >= 0.0f && value <= 1.0f))
             return false;
-        preset.value[id] = value;
+        setRecordValue(preset, id, value);
         return true;
     }
     default:
         return true;
     }
+}
+
+void copyBank(std::vector<presetrecord>& to, const std::vector<presetrecord>& from)
+{
+    for (size_t preset = 0; preset < from.size(); ++preset)
+        copyRecord(to[preset], from[preset]);
 }
 
 // Hands each of count records to apply; false at the first record that does
@@ -159,7 +165,7 @@ void VEKPresetSystemController3::writePresetRecords(std::vector<char>& buffer, c
         appendField(buffer, id);
         appendField(buffer, int32{0});
         appendField(buffer, int32{0});
-        appendField(buffer, preset.value[id]);
+        appendField(buffer, recordValue(preset, id));
         appendField(buffer, int32{0});
     }
 }
@@ -193,13 +199,14 @@ bool VEKPresetSystemController3::BufferToBank(const char* records, int64 size, c
     const int32 recordCount = header.numRecords;
     if (bank.empty() || recordCount < 0)
         return false;
-    const std::vector<presetrecord> saved = bank;
+    std::vector<presetrecord> saved(bank.size());
+    copyBank(saved, bank);
     const bool applied = forEachRecord(records, size, recordCount, swap, [&](const Record& record) {
         return !isPreset(record.presetIndex)
                || applyRecord(record, swap, bank[static_cast<size_t>(record.presetIndex)], &initTemplate);
     });
     if (!applied) {
-        bank = saved;
+        copyBank(bank, saved);
         return false;
     }
     const int32 current = header.currentPreset;
@@ -215,13 +222,14 @@ bool VEKPresetSystemController3::BufferToPreset(const char* records, int64 size,
     if (bank.empty() || recordCount < 0)
         return false;
     presetrecord& preset = bank[static_cast<size_t>(currentPreset)];
-    const presetrecord saved = preset;
-    preset = initTemplate;
+    presetrecord saved;
+    copyRecord(saved, preset);
+    copyRecord(preset, initTemplate);
     const bool applied = forEachRecord(records, size, recordCount, swap, [&](const Record& record) {
         return applyRecord(record, swap, preset, nullptr);
     });
     if (!applied) {
-        preset = saved;
+        copyRecord(preset, saved);
         return false;
     }
     setPresetNo(currentPreset);

@@ -5,8 +5,12 @@
 
 // Replaces the file at path by the given bytes, or leaves it as it was: the
 // bytes go to a temporary file in the same folder, are flushed to disk, and
-// the temporary file is renamed over the target. A file that existed keeps
-// its permissions; a new one is readable by all and writable by its owner.
+// the temporary file is renamed over the target. As with an ordinary write, a
+// file the user may not write is refused, a symbolic link is written through
+// (the file it leads to is replaced, the link stays), a file that existed
+// keeps its permissions and a new one gets those the user's file mask gives.
+// Temporary files that earlier saves, killed on their way, left in the
+// folder are removed once they are a minute old.
 bool replaceFile(const std::string& path, const void* data, size_t size);
 
 // Removes the file at path; true when no file is there afterwards.

@@ -39,6 +39,9 @@ TEST(TemplateProcessorAllocation, TheCounterSeesAnAllocation)
     AllocationCounter::disarm();
     EXPECT_EQ(2, after - before);
     EXPECT_EQ(100u, held->size());
+    AllocationCounter::arm();
+    EXPECT_EQ(0, AllocationCounter::count()) << "each arming counts afresh";
+    AllocationCounter::disarm();
 }
 
 TEST(TemplateProcessorAllocation, ParametersAndProcessingNeverAllocate)
@@ -58,9 +61,9 @@ TEST(TemplateProcessorAllocation, ParametersAndProcessingNeverAllocate)
                 audioThreadBlock(*p, wide, n, 1.0f - value);
             }
             AllocationCounter::disarm();
+            EXPECT_EQ(0, AllocationCounter::count()) << rate << (stereo ? " Hz stereo" : " Hz mono");
         }
     }
-    EXPECT_EQ(0, AllocationCounter::count());
 }
 
 } // namespace

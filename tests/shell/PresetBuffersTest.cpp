@@ -9,6 +9,7 @@
 
 #include "StoreFixture.h"
 #include "platform/vst3/MemoryStream.h"
+#include "tests/support/UnprivilegedUser.h"
 
 using namespace Edition;
 
@@ -418,6 +419,34 @@ TEST_F(BufferTest, AFailedSaveLeavesWhatWasThere)
     EXPECT_TRUE(std::filesystem::is_directory(folder / "taken.vkb/inside"));
     EXPECT_FALSE(store->savePreset((folder / "missing/one.vek").c_str()));
     EXPECT_EQ(store->bankBytes(), edited);
+}
+
+// As a user without root rights: a bank saved over a read-only preset file is
+// refused and changes nothing; one saved through a link replaces the file the
+// link leads to, and the link stays.
+TEST_F(BufferTest, ASaveNeverReplacesAProtectedFileAndWritesThroughALink)
+{
+    const std::string user = folder / "user";
+    std::filesystem::create_directories(user + "/banks");
+    for (const std::string& path : {folder.path, user, user + "/banks"})
+        UnprivilegedUser::handOver(path);
+    UnprivilegedUser::expectNothingWrong([&] {
+        UnprivilegedUser::Findings findings;
+        const std::string preset = user + "/protected.vek";
+        findings.expect(store->savePreset(preset.c_str()), "the preset was not saved");
+        ::chmod(preset.c_str(), 0444);
+        findings.expect(!store->saveBank(preset.c_str()), "a bank was saved over a read-only preset");
+        findings.expect(readWholeFile(preset) == store->PresetToBuffer(), "the read-only preset changed");
+        findings.expect(std::filesystem::status(preset).permissions() == std::filesystem::perms(0444),
+                        "the read-only preset's mode changed");
+
+        ::symlink("banks/edited.vkb", (user + "/link.vkb").c_str());
+        findings.expect(store->saveBank((user + "/link.vkb").c_str()), "the save through a link failed");
+        findings.expect(readWholeFile(user + "/banks/edited.vkb") == store->BankToBuffer(),
+                        "the linked file does not hold the bank");
+        findings.expect(std::filesystem::is_symlink(user + "/link.vkb"), "the link became a file");
+        return findings.text;
+    });
 }
 
 TEST_F(BufferTest, StoredPreferenceValuesAreCheckedLikeFiles)

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FakeEditor.h"
@@ -286,6 +290,65 @@ TEST_F(VEKEditorWrapperTest, IdleCarriesTheLatencyReportsToTheEditors)
     EXPECT_EQ(reportsAfter(3), std::vector<FakeEditor::Notice>{rerated});
     effect->setSampleRate(48000.0f);
     EXPECT_TRUE(reportsAfter(3).empty());
+    listener.close();
+}
+
+// The host re-rates the effect on another thread while the GUI thread idles:
+// each change, wherever it falls in an idle call, reaches the editors, so the
+// last value they show is always the latest latency. After each report the
+// GUI thread holds its next idle, which still finds the flag raised and polls,
+// until the host starts the next change, and then a random part of the time a
+// change takes, so that the poll meets the change at every point.
+TEST_F(VEKEditorWrapperTest, ARateChangeOnAnotherThreadDuringAnIdleIsNeverLost)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kChanging = std::chrono::seconds(1);
+    constexpr auto kPatience = std::chrono::seconds(2);
+    VEKEditorWrapper& editor = make();
+    FakeEditor listener(effect);
+    listener.open();
+    effect->setSampleRate(48000.0f);
+    for (int i = 0; i < 12; ++i)
+        editor.idle();
+    ASSERT_FALSE(listener.notices.empty());
+    std::atomic<double> shown{listener.notices.back().second};
+    listener.notices.clear();
+
+    // Each change moves the latency between its two values: the editors show
+    // the other one soon, or the change was lost.
+    std::atomic<bool> changing{true}, changeStarts{false};
+    std::atomic<long long> changeNanoseconds{10000};
+    int lost = -1;
+    std::thread host([&] {
+        const auto end = Clock::now() + kChanging;
+        for (int change = 0; Clock::now() < end && lost < 0; ++change) {
+            const double before = shown.load();
+            changeStarts = true;
+            const auto start = Clock::now();
+            effect->setSampleRate(change % 2 ? 48000.0f : 44100.0f);
+            changeNanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+            const auto deadline = Clock::now() + kPatience;
+            while (shown.load() == before && lost < 0)
+                if (Clock::now() > deadline)
+                    lost = change;
+        }
+        changing = false;
+    });
+    std::minstd_rand random;
+    while (changing) {
+        editor.idle();
+        if (listener.notices.empty())
+            continue;
+        shown = listener.notices.back().second;
+        listener.notices.clear();
+        while (!changeStarts.exchange(false) && changing) {
+        }
+        const auto held = Clock::now() + std::chrono::nanoseconds(random() % (2 * changeNanoseconds + 1));
+        while (Clock::now() < held) {
+        }
+    }
+    host.join();
+    EXPECT_EQ(lost, -1) << "the latency of this change never reached the editors";
     listener.close();
 }
 

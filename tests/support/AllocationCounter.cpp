@@ -21,8 +21,11 @@ void* allocate(std::size_t size)
 
 namespace AllocationCounter {
 
+// Each arming counts afresh: what a test before this one allocated is not
+// this test's to answer for.
 void arm()
 {
+    allocations = 0;
     armed = true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// Counts the allocations made on the calling thread while it is armed. A test
-// program that links this library routes every operator new through it.
+// Counts the allocations made on the calling thread while it is armed; each
+// arming starts the count from zero. A test program that links this library
+// routes every operator new through it.
 namespace AllocationCounter {
 
 void arm();

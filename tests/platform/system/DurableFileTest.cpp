@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/system/DurableFile.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/UnprivilegedUser.h"
 
 namespace {
 
@@ -22,21 +26,169 @@ size_t entriesIn(const std::string& folder)
                                              std::filesystem::directory_iterator()));
 }
 
+std::set<std::string> namesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+bool isLinkTo(const std::string& path, const std::string& target)
+{
+    return std::filesystem::is_symlink(path) && std::filesystem::read_symlink(path) == target;
+}
+
+// Sets the file mask for as long as it lives.
+class FileMask {
+public:
+    explicit FileMask(mode_t mask) : saved(::umask(mask)) {}
+    ~FileMask() { ::umask(saved); }
+
+private:
+    mode_t saved;
+};
+
+const std::vector<char> kOld = {'o', 'l', 'd'};
+const std::vector<char> kNew = {'n', 'e', 'w'};
+
 } // namespace
 
-TEST(DurableFile, ReplacesContentsAndKeepsPermissions)
+TEST(DurableFile, ANewFileTakesTheFileMaskAndAReplacedOneKeepsItsPermissions)
+{
+    const struct {
+        mode_t mask;
+        mode_t created;
+    } cases[] = {{022, 0644}, {077, 0600}, {002, 0664}};
+    for (const auto& c : cases) {
+        TemporaryFolder folder;
+        const std::string path = folder / "bank.vkb";
+        {
+            const FileMask mask(c.mask);
+            ASSERT_TRUE(replaceFile(path, "first", 5));
+        }
+        EXPECT_EQ(readWholeFile(path), (std::vector<char>{'f', 'i', 'r', 's', 't'}));
+        EXPECT_EQ(modeOf(path), c.created) << std::oct << c.mask;
+
+        ::chmod(path.c_str(), 0640);
+        ASSERT_TRUE(replaceFile(path, "2", 1));
+        EXPECT_EQ(readWholeFile(path), std::vector<char>{'2'});
+        EXPECT_EQ(modeOf(path), 0640u);
+        EXPECT_EQ(entriesIn(folder.path), 1u);
+    }
+}
+
+// Run as a user without root rights: the folder is the user's, the file in it
+// is not writable, directly or behind a link.
+TEST(DurableFile, AFileItsUserMayNotWriteIsNeitherReplacedNorTouched)
 {
     TemporaryFolder folder;
-    const std::string path = folder / "bank.vkb";
-    ASSERT_TRUE(replaceFile(path, "first", 5));
-    EXPECT_EQ(readWholeFile(path), (std::vector<char>{'f', 'i', 'r', 's', 't'}));
-    EXPECT_EQ(modeOf(path), 0644u);
+    UnprivilegedUser::handOver(folder.path);
+    UnprivilegedUser::expectNothingWrong([&] {
+        UnprivilegedUser::Findings findings;
+        const std::string path = folder / "preset.vek";
+        writeWholeFile(path, kOld);
+        ::chmod(path.c_str(), 0444);
+        ::symlink("preset.vek", (folder / "link.vek").c_str());
+        for (const char* name : {"preset.vek", "link.vek"}) {
+            findings.expect(!replaceFile(folder / name, "a whole bank", 12), std::string("saved over ") + name);
+            findings.expect(readWholeFile(path) == kOld, std::string("contents changed through ") + name);
+            findings.expect(modeOf(path) == 0444, std::string("mode changed through ") + name);
+            findings.expect(isLinkTo(folder / "link.vek", "preset.vek"), "the link changed");
+            findings.expect(entriesIn(folder.path) == 2, "something stayed behind");
+        }
+        return findings.text;
+    });
+}
 
-    ::chmod(path.c_str(), 0600);
-    ASSERT_TRUE(replaceFile(path, "2", 1));
-    EXPECT_EQ(readWholeFile(path), std::vector<char>{'2'});
-    EXPECT_EQ(modeOf(path), 0600u);
-    EXPECT_EQ(entriesIn(folder.path), 1u);
+// Run as a user without root rights. Each save goes to the file at the end of
+// the links, in the folder where that file lies; every link stays as it was.
+TEST(DurableFile, ASaveThroughASymbolicLinkReplacesTheFileItLeadsTo)
+{
+    TemporaryFolder folder;
+    UnprivilegedUser::handOver(folder.path);
+    UnprivilegedUser::expectNothingWrong([&] {
+        UnprivilegedUser::Findings findings;
+        std::filesystem::create_directory(folder / "real");
+        std::filesystem::create_directory(folder / "links");
+        const std::string real = folder / "real/preset.vek";
+        writeWholeFile(real, kOld);
+        ::chmod(real.c_str(), 0640);
+        ::symlink("../real/preset.vek", (folder / "links/relative.vek").c_str());
+        ::symlink((folder / "links/relative.vek").c_str(), (folder / "links/chained.vek").c_str());
+        ::symlink("../real/fresh.vek", (folder / "links/dangling.vek").c_str());
+        ::symlink("loop-b", (folder / "links/loop-a").c_str());
+        ::symlink("loop-a", (folder / "links/loop-b").c_str());
+
+        findings.expect(replaceFile(folder / "links/chained.vek", "new", 3), "the save through two links failed");
+        findings.expect(readWholeFile(real) == kNew, "the linked file was not replaced");
+        findings.expect(modeOf(real) == 0640, "the linked file lost its permissions");
+        findings.expect(replaceFile(folder / "links/dangling.vek", "new", 3), "the save through a dangling link failed");
+        findings.expect(readWholeFile(folder / "real/fresh.vek") == kNew, "the dangling link's file was not made");
+        findings.expect(!replaceFile(folder / "links/loop-a", "new", 3), "a save through a loop of links succeeded");
+
+        findings.expect(isLinkTo(folder / "links/relative.vek", "../real/preset.vek")
+                            && isLinkTo(folder / "links/chained.vek", folder / "links/relative.vek")
+                            && isLinkTo(folder / "links/dangling.vek", "../real/fresh.vek"),
+                        "a link changed");
+        findings.expect(namesIn(folder / "links")
+                            == std::set<std::string>{"relative.vek", "chained.vek", "dangling.vek", "loop-a", "loop-b"},
+                        "the links' folder changed");
+        findings.expect(namesIn(folder / "real") == std::set<std::string>{"preset.vek", "fresh.vek"},
+                        "the real folder holds more");
+        return findings.text;
+    });
+}
+
+// A save killed on its way leaves its temporary file; the next save in that
+// folder removes such files once no running save can still own them, and
+// nothing that another program could have made.
+TEST(DurableFile, ASaveRemovesTheAbandonedTemporaryFilesOfItsFolderAndNothingElse)
+{
+    enum Kind { File, Folder, Link };
+    const struct {
+        const char* name;
+        Kind kind;
+        int ageSeconds;
+        bool kept;
+    } entries[] = {
+        {".vek-save-Ab12Cd", File, 120, false},
+        {".vek-save-zz9ZZ0", File, 61 * 60 * 24, false},
+        {".vek-save-Xy34Wv", File, 5, true}, // a save may still be writing it
+        {".vek-save-Qq11Qq", Folder, 120, true},
+        {".vek-save-Ll22Ll", Link, 120, true},
+        {".vek-save-Ab12C", File, 120, true},
+        {".vek-save-Ab12Cde", File, 120, true},
+        {".vek-save-Ab.2Cd", File, 120, true},
+        {".replace-Ab12Cd", File, 120, true},
+        {"vek-save-Ab12Cd", File, 120, true},
+        {"preset.vek", File, 120, true},
+    };
+    TemporaryFolder folder;
+    const time_t now = std::time(nullptr);
+    std::set<std::string> kept = {"bank.vkb", "other"};
+    for (const auto& entry : entries) {
+        const std::string path = folder / entry.name;
+        if (entry.kind == File)
+            writeWholeFile(path, kOld);
+        else if (entry.kind == Folder)
+            std::filesystem::create_directory(path);
+        else
+            ::symlink("preset.vek", path.c_str());
+        const struct timespec times[2] = {{now - entry.ageSeconds, 0}, {now - entry.ageSeconds, 0}};
+        ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+        if (entry.kept)
+            kept.insert(entry.name);
+    }
+    std::filesystem::create_directory(folder / "other");
+    writeWholeFile(folder / "other/.vek-save-Ab12Cd", kOld);
+    const struct timespec old[2] = {{now - 120, 0}, {now - 120, 0}};
+    ::utimensat(AT_FDCWD, (folder / "other/.vek-save-Ab12Cd").c_str(), old, 0);
+
+    ASSERT_TRUE(replaceFile(folder / "bank.vkb", "new", 3));
+    EXPECT_EQ(namesIn(folder.path), kept);
+    EXPECT_TRUE(std::filesystem::exists(folder / "other/.vek-save-Ab12Cd")) << "only the saved file's folder is cleared";
+    EXPECT_EQ(readWholeFile(folder / "preset.vek"), kOld);
 }
 
 TEST(DurableFile, ATargetWithTheLongestNameTheFolderAllowsIsReplaced)
