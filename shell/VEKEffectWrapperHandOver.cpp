@@ -21,11 +21,8 @@ bool enteringValue(double value, float& entered)
 
 void VEKEffectWrapper::setParameter(VstInt32 index, float value)
 {
-    float entered = 0.0f;
-    if (index < 0 || index >= Edition::kNumParams || !enteringValue(value, entered))
-        return;
-    TemplateController3::setParamNormalized(static_cast<ParamID>(index), entered);
-    paramQueue.push(index, entered);
+    if (index >= 0 && index < Edition::kNumParams)
+        setParamNormalized(static_cast<ParamID>(index), value);
 }
 
 VEKEffectWrapper::tresult VEKEffectWrapper::setParamNormalized(ParamID tag, ParamValue value)
