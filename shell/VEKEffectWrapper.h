@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <thread>
+
 #include "engine/TemplateProcessor.h"
 #include "platform/vst2/AudioEffectX.h"
 #include "shell/ParameterQueue.h"
@@ -11,7 +14,8 @@ namespace Velmarin {
 // edit controller with the preset store, and the signal processor. Changes
 // reach the controller first, then the queue the audio thread drains at the
 // start of every block; edits made inside the plug-in reach the host as
-// automation.
+// automation, state the host sets itself does not. docs/host-contract.md
+// gives each entry point's thread, what it touches and what the host hears.
 class VEKEffectWrapper : public AudioEffectX,
                          public Steinberg::Vst::TemplateController3,
                          public TemplateProcessor {
@@ -68,8 +72,25 @@ private:
     void vst2ParameterName(VstInt32 index, char* text);
     void announceLatency();
     void drainParameterQueue();
+    bool editsReachHost() const;
+
+    // Applies state the host sets itself (the start-up presets, a chunk, a
+    // parameter value): meanwhile nothing this thread does reaches the host as
+    // an edit. Other threads still report theirs, so no gesture of the user's
+    // loses its end; two threads setting state at once may let some link
+    // partners through, but never silence anything else.
+    template <class Apply>
+    auto setByHost(Apply&& apply)
+    {
+        stateSettingThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
+        const auto result = apply();
+        stateSettingThread.store(std::thread::id(), std::memory_order_relaxed);
+        return result;
+    }
 
     ParameterQueue paramQueue;
+    std::atomic<std::thread::id> stateSettingThread{};
+    static_assert(std::atomic<std::thread::id>::is_always_lock_free, "edits are reported from the audio thread");
 };
 
 } // namespace Velmarin

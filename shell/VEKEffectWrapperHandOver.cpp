@@ -19,10 +19,13 @@ bool enteringValue(double value, float& entered)
 
 } // namespace
 
+// The host's own value is no edit of the user's either: a partner the link
+// moves with it is not reported back, or a host restoring its values one by
+// one would hear them as changes.
 void VEKEffectWrapper::setParameter(VstInt32 index, float value)
 {
     if (index >= 0 && index < Edition::kNumParams)
-        setParamNormalized(static_cast<ParamID>(index), value);
+        setByHost([&] { return setParamNormalized(static_cast<ParamID>(index), value); });
 }
 
 VEKEffectWrapper::tresult VEKEffectWrapper::setParamNormalized(ParamID tag, ParamValue value)
@@ -35,20 +38,26 @@ VEKEffectWrapper::tresult VEKEffectWrapper::setParamNormalized(ParamID tag, Para
     return Steinberg::kResultOk;
 }
 
+// Only the thread applying state the host set itself is kept quiet.
+bool VEKEffectWrapper::editsReachHost() const
+{
+    return stateSettingThread.load(std::memory_order_relaxed) != std::this_thread::get_id();
+}
+
 VEKEffectWrapper::tresult VEKEffectWrapper::performEdit(ParamID tag, ParamValue value)
 {
     float entered = 0.0f;
     if (!enteringValue(value, entered))
         return Steinberg::kResultFalse;
     paramQueue.push(static_cast<int>(tag), entered);
-    if (isHostParameter(tag))
+    if (isHostParameter(tag) && editsReachHost())
         hostAutomate(static_cast<VstInt32>(tag), entered);
     return Steinberg::kResultOk;
 }
 
 VEKEffectWrapper::tresult VEKEffectWrapper::beginEdit(ParamID tag)
 {
-    if (isHostParameter(tag))
+    if (isHostParameter(tag) && editsReachHost())
         hostBeginEdit(static_cast<VstInt32>(tag));
     TemplateController3::beginEdit(tag);
     return Steinberg::kResultOk;
@@ -56,7 +65,7 @@ VEKEffectWrapper::tresult VEKEffectWrapper::beginEdit(ParamID tag)
 
 VEKEffectWrapper::tresult VEKEffectWrapper::endEdit(ParamID tag)
 {
-    if (isHostParameter(tag))
+    if (isHostParameter(tag) && editsReachHost())
         hostEndEdit(static_cast<VstInt32>(tag));
     TemplateController3::endEdit(tag);
     return Steinberg::kResultOk;
@@ -65,6 +74,8 @@ VEKEffectWrapper::tresult VEKEffectWrapper::endEdit(ParamID tag)
 void VEKEffectWrapper::setPresetNo(Steinberg::int32 preset)
 {
     TemplateController3::setPresetNo(preset);
+    if (!editsReachHost())
+        return;
     hostBeginEdit(0);
     hostEndEdit(0);
 }
