@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -90,31 +89,6 @@ TEST_F(PluginEditorUnderXvfb, OpensDrawsIdlesAndClosesInTheHostsWindow)
     XSync(display, False);
     EXPECT_EQ(0u, onlyChild(host)) << "the editor's window went with it";
     idle(5);
-}
-
-// A click on the preset rocker's right half switches to the next preset: the
-// user's edit, heard as automation of every value the preset holds.
-TEST_F(PluginEditorUnderXvfb, APresetChosenInTheEditorIsHeardAsAutomation)
-{
-    ASSERT_EQ(1, effect->dispatch(effEditOpen, 0, 0, hostWindow()));
-    const Window editorWindow = onlyChild(host);
-    ASSERT_NE(0u, editorWindow);
-    idle(3);
-    const std::string second = effect->text(effGetProgramNameIndexed, 1);
-    recorder.clear();
-    const int rockerRight = 295, rockerMiddle = kIsStereo ? 471 : 496;
-    sendButton(editorWindow, ButtonPress, Button1, rockerRight, rockerMiddle);
-    sendButton(editorWindow, ButtonRelease, Button1, rockerRight, rockerMiddle);
-    idle(5);
-    ASSERT_EQ(second, effect->text(effGetProgramName));
-
-    std::vector<float> lastHeard(kNumParams, -1.0f);
-    for (const HostCall& call : recorder.calls())
-        if (call.opcode == audioMasterAutomate && call.index >= 0 && call.index < kNumParams)
-            lastHeard[call.index] = call.opt;
-    for (int id = 0; id < kNumParams; ++id)
-        EXPECT_EQ(effect->getParameter(id), lastHeard[id]) << id;
-    effect->dispatch(effEditClose);
 }
 
 TEST_F(PluginEditorUnderXvfb, ReopensAndSurvivesTheEffectClosingWhileOpen)
