@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -72,25 +73,29 @@ private:
     void vst2ParameterName(VstInt32 index, char* text);
     void announceLatency();
     void drainParameterQueue();
+    using ThreadMark = std::atomic<std::thread::id>;
+    ThreadMark* markStateSettingThread();
     bool editsReachHost() const;
 
     // Applies state the host sets itself (the start-up presets, a chunk, a
     // parameter value): meanwhile nothing this thread does reaches the host as
     // an edit. Other threads still report theirs, so no gesture of the user's
-    // loses its end; two threads setting state at once may let some link
-    // partners through, but never silence anything else.
+    // loses its end.
     template <class Apply>
     auto setByHost(Apply&& apply)
     {
-        stateSettingThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
+        ThreadMark* mark = markStateSettingThread();
         const auto result = apply();
-        stateSettingThread.store(std::thread::id(), std::memory_order_relaxed);
+        if (mark)
+            mark->store(std::thread::id(), std::memory_order_relaxed);
         return result;
     }
 
     ParameterQueue paramQueue;
-    std::atomic<std::thread::id> stateSettingThread{};
-    static_assert(std::atomic<std::thread::id>::is_always_lock_free, "edits are reported from the audio thread");
+    // The threads applying host state now, one mark each: the dispatcher's and
+    // those of the host's setParameter, the audio thread among them.
+    std::array<ThreadMark, 4> stateSettingThreads{};
+    static_assert(ThreadMark::is_always_lock_free, "the host sets values from the audio thread");
 };
 
 } // namespace Velmarin

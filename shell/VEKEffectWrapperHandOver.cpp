@@ -38,10 +38,26 @@ VEKEffectWrapper::tresult VEKEffectWrapper::setParamNormalized(ParamID tag, Para
     return Steinberg::kResultOk;
 }
 
-// Only the thread applying state the host set itself is kept quiet.
+// A thread only ever finds its own mark, so only the threads applying state
+// the host set itself are kept quiet. Should more threads do so at once than
+// there are marks, the last ones are heard: nothing the user does is silenced.
+VEKEffectWrapper::ThreadMark* VEKEffectWrapper::markStateSettingThread()
+{
+    for (ThreadMark& mark : stateSettingThreads) {
+        std::thread::id unmarked;
+        if (mark.compare_exchange_strong(unmarked, std::this_thread::get_id(), std::memory_order_relaxed))
+            return &mark;
+    }
+    return nullptr;
+}
+
 bool VEKEffectWrapper::editsReachHost() const
 {
-    return stateSettingThread.load(std::memory_order_relaxed) != std::this_thread::get_id();
+    const std::thread::id self = std::this_thread::get_id();
+    for (const ThreadMark& mark : stateSettingThreads)
+        if (mark.load(std::memory_order_relaxed) == self)
+            return false;
+    return true;
 }
 
 VEKEffectWrapper::tresult VEKEffectWrapper::performEdit(ParamID tag, ParamValue value)

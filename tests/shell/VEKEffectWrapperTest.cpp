@@ -306,31 +306,45 @@ TEST_F(VEKEffectWrapperTest, AChunkTheHostSetsIsNoEditButARequestToReadTheValues
     EXPECT_TRUE(heard(host, wrapper->getAeffect()).empty());
 }
 
-// The user lets go of a knob on the GUI thread while the host sets a chunk on
-// another: the end of the gesture still reaches the host, or it would wait
-// for it for ever.
-TEST_F(VEKEffectWrapperTest, WhileTheHostSetsAChunkAnotherThreadsGestureStillEnds)
+// While the host sets a chunk, another thread acts midway (an open editor
+// hears of the chunk's values and starts it): the user letting go of a knob
+// is still heard, or the host would wait for the end of the gesture for ever;
+// the host setting a value stays unheard, and so does the rest of the chunk.
+TEST_F(VEKEffectWrapperTest, WhileTheHostSetsAChunkAnotherThreadIsHeardAsItWouldBe)
 {
-    struct EndingEditor : FakeEditor {
+    struct ActingEditor : FakeEditor {
         using FakeEditor::FakeEditor;
         void setParameter(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value) override
         {
             FakeEditor::setParameter(id, value);
-            if (id == static_cast<Steinberg::Vst::ParamID>(kIdOutputL) && !ended) {
-                ended = true;
-                std::thread([this] { getController()->endEdit(kIdOutputL); }).join();
+            if (id == static_cast<Steinberg::Vst::ParamID>(kIdOutputL) && act) {
+                std::thread(act).join();
+                act = nullptr;
             }
         }
-        bool ended = false;
+        std::function<void()> act;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<Heard> expected;
+    };
+    const Case cases[] = {
+        {"the user ends a gesture", [&] { wrapper->endEdit(kIdOutputL); },
+         {end(kIdOutputL), {audioMasterUpdateDisplay, 0, 0.0f}}},
+        {"the host sets a value", [&] { hosted->setParameter(kIdOutputR, 0.3f); },
+         {{audioMasterUpdateDisplay, 0, 0.0f}}},
     };
     std::vector<char> chunk = chunkOfPreset(2);
-    EndingEditor editor(wrapper);
+    ActingEditor editor(wrapper);
     editor.open();
-    host.clear();
-    ASSERT_EQ(setChunk(chunk), 0);
-    EXPECT_TRUE(editor.ended);
-    EXPECT_EQ(heard(host, wrapper->getAeffect()),
-              (std::vector<Heard>{end(kIdOutputL), {audioMasterUpdateDisplay, 0, 0.0f}}));
+    for (const Case& c : cases) {
+        editor.act = c.act;
+        host.clear();
+        ASSERT_EQ(setChunk(chunk), 0);
+        EXPECT_FALSE(editor.act) << c.what;
+        EXPECT_EQ(heard(host, wrapper->getAeffect()), c.expected) << c.what;
+    }
     editor.close();
 }
 
