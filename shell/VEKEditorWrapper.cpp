@@ -15,8 +15,6 @@ using namespace Steinberg;
 
 namespace {
 
-// This host's window manager leaves the title bar inside the size it is given.
-constexpr int32 kReaperTitleHeight = 26;
 constexpr unsigned char kVstSpaceKey = 7;
 
 } // namespace
@@ -169,16 +167,16 @@ tresult VEKEditorWrapper::resizeView(IPlugView* resized, ViewRect* newSize)
 {
     if (!resized || !newSize)
         return kResultFalse;
-    int32 width = newSize->getWidth();
-    int32 height = newSize->getHeight();
+    const int32 width = newSize->getWidth();
+    const int32 height = newSize->getHeight();
     if (width == cachedWidth && height == cachedHeight)
         return kResultTrue;
+    // Every host is asked for the editor's whole size: no Linux host draws a
+    // title bar inside the plug-in's window.
     if (wrapper) {
         char host[kVstMaxProductStrLen + 1] = {};
         wrapper->getHostProductString(host);
-        if (std::strcmp(host, "REAPER") == 0)
-            height -= kReaperTitleHeight;
-        else if (std::strcmp(host, "WaveLab") == 0)
+        if (std::strcmp(host, "WaveLab") == 0)
             resizeNativeView(parent, width, height);
         wrapper->sizeWindow(width, height);
     }

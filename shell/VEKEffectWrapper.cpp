@@ -28,9 +28,9 @@ VEKEffectWrapper* VEKEffectWrapper::create(audioMasterCallback audioMaster, VstI
     return new VEKEffectWrapper(audioMaster, uniqueId);
 }
 
-// The start-up preset is applied inside initialize and already queues its
-// values and automates: the queue is empty before, and the host may not know
-// this effect yet when those calls arrive.
+// The start-up presets are applied inside initialize and already queue their
+// values, so the queue is emptied before. The host hears nothing of them: it
+// does not hold this effect yet, and reads every value once it does.
 VEKEffectWrapper::VEKEffectWrapper(audioMasterCallback audioMaster, VstInt32 uniqueId)
     : AudioEffectX(audioMaster, 1, Edition::kNumParams)
 {
@@ -38,7 +38,7 @@ VEKEffectWrapper::VEKEffectWrapper(audioMasterCallback audioMaster, VstInt32 uni
     canProcessReplacing(true);
     programsAreChunks(true);
     paramQueue.clear();
-    TemplateController3::initialize(nullptr);
+    setByHost([this] { return TemplateController3::initialize(nullptr); });
     setNumInputs(2);
     setNumOutputs(2);
     canDoubleReplacing(canDoubleReplacingVEK());
@@ -167,9 +167,15 @@ VstInt32 VEKEffectWrapper::getChunk(void** data, bool isPreset)
     return getVEKChunk(data, isPreset);
 }
 
+// A restored session is no edit: rather than hear every value as automation,
+// the host is asked to read them again.
 VstInt32 VEKEffectWrapper::setChunk(void* data, VstInt32 byteSize, bool isPreset)
 {
-    return TemplateController3::setVEKChunk(data, byteSize, isPreset);
+    const VstInt32 result =
+        setByHost([&] { return TemplateController3::setVEKChunk(data, byteSize, isPreset); });
+    if (result == 0)
+        updateDisplay();
+    return result;
 }
 
 bool VEKEffectWrapper::getInputProperties(VstInt32 index, VstPinProperties* properties)

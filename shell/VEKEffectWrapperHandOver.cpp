@@ -19,13 +19,13 @@ bool enteringValue(double value, float& entered)
 
 } // namespace
 
+// The host's own value is no edit of the user's either: a partner the link
+// moves with it is not reported back, or a host restoring its values one by
+// one would hear them as changes.
 void VEKEffectWrapper::setParameter(VstInt32 index, float value)
 {
-    float entered = 0.0f;
-    if (index < 0 || index >= Edition::kNumParams || !enteringValue(value, entered))
-        return;
-    TemplateController3::setParamNormalized(static_cast<ParamID>(index), entered);
-    paramQueue.push(index, entered);
+    if (index >= 0 && index < Edition::kNumParams)
+        setByHost([&] { return setParamNormalized(static_cast<ParamID>(index), value); });
 }
 
 VEKEffectWrapper::tresult VEKEffectWrapper::setParamNormalized(ParamID tag, ParamValue value)
@@ -38,20 +38,42 @@ VEKEffectWrapper::tresult VEKEffectWrapper::setParamNormalized(ParamID tag, Para
     return Steinberg::kResultOk;
 }
 
+// A thread only ever finds its own mark, so only the threads applying state
+// the host set itself are kept quiet. Should more threads do so at once than
+// there are marks, the last ones are heard: nothing the user does is silenced.
+VEKEffectWrapper::ThreadMark* VEKEffectWrapper::markStateSettingThread()
+{
+    for (ThreadMark& mark : stateSettingThreads) {
+        std::thread::id unmarked;
+        if (mark.compare_exchange_strong(unmarked, std::this_thread::get_id(), std::memory_order_relaxed))
+            return &mark;
+    }
+    return nullptr;
+}
+
+bool VEKEffectWrapper::editsReachHost() const
+{
+    const std::thread::id self = std::this_thread::get_id();
+    for (const ThreadMark& mark : stateSettingThreads)
+        if (mark.load(std::memory_order_relaxed) == self)
+            return false;
+    return true;
+}
+
 VEKEffectWrapper::tresult VEKEffectWrapper::performEdit(ParamID tag, ParamValue value)
 {
     float entered = 0.0f;
     if (!enteringValue(value, entered))
         return Steinberg::kResultFalse;
     paramQueue.push(static_cast<int>(tag), entered);
-    if (isHostParameter(tag))
+    if (isHostParameter(tag) && editsReachHost())
         hostAutomate(static_cast<VstInt32>(tag), entered);
     return Steinberg::kResultOk;
 }
 
 VEKEffectWrapper::tresult VEKEffectWrapper::beginEdit(ParamID tag)
 {
-    if (isHostParameter(tag))
+    if (isHostParameter(tag) && editsReachHost())
         hostBeginEdit(static_cast<VstInt32>(tag));
     TemplateController3::beginEdit(tag);
     return Steinberg::kResultOk;
@@ -59,7 +81,7 @@ VEKEffectWrapper::tresult VEKEffectWrapper::beginEdit(ParamID tag)
 
 VEKEffectWrapper::tresult VEKEffectWrapper::endEdit(ParamID tag)
 {
-    if (isHostParameter(tag))
+    if (isHostParameter(tag) && editsReachHost())
         hostEndEdit(static_cast<VstInt32>(tag));
     TemplateController3::endEdit(tag);
     return Steinberg::kResultOk;
@@ -68,6 +90,8 @@ VEKEffectWrapper::tresult VEKEffectWrapper::endEdit(ParamID tag)
 void VEKEffectWrapper::setPresetNo(Steinberg::int32 preset)
 {
     TemplateController3::setPresetNo(preset);
+    if (!editsReachHost())
+        return;
     hostBeginEdit(0);
     hostEndEdit(0);
 }

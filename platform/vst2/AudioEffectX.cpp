@@ -82,6 +82,11 @@ void AudioEffectX::hostEndEdit(VstInt32 index)
     callHost(audioMasterEndEdit, index);
 }
 
+bool AudioEffectX::updateDisplay()
+{
+    return callHost(audioMasterUpdateDisplay) != 0;
+}
+
 bool AudioEffectX::sizeWindow(VstInt32 width, VstInt32 height)
 {
     return callHost(audioMasterSizeWindow, width, height) != 0;

@@ -32,6 +32,8 @@ public:
     void hostAutomate(VstInt32 index, float value);
     void hostBeginEdit(VstInt32 index);
     void hostEndEdit(VstInt32 index);
+    // Asks the host to read the parameters and program names again.
+    bool updateDisplay();
     bool sizeWindow(VstInt32 width, VstInt32 height);
     // text must hold kVstMaxProductStrLen + 1 bytes; it is cleared first.
     bool getHostProductString(char* text);

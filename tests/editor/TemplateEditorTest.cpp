@@ -526,6 +526,19 @@ TEST_F(TemplateEditorTest, ThePresetBarRunsAlongTheBottomEdge)
     }
 }
 
+// A click on the preset rocker's right half switches to the next preset: the
+// user's edit, heard as automation of every value the preset holds.
+TEST_F(TemplateEditorTest, APresetChosenInTheEditorIsHeardAsAutomation)
+{
+    click(CPoint(295, kIsStereo ? 471 : 496));
+    ASSERT_EQ(1, wrapper->getPresetNo());
+    std::vector<float> lastHeard(kNumParams, -1.f);
+    for (const Automation& a : automation())
+        lastHeard[a.id] = a.value;
+    for (int id = 0; id < kNumParams; ++id)
+        EXPECT_EQ(wrapper->getPrograms()[1].value[id], lastHeard[id]) << id;
+}
+
 TEST_F(TemplateEditorTest, TheStereoEditorShowsNoOtherChannelOrSection)
 {
     if constexpr (!kIsStereo)

@@ -73,13 +73,16 @@ TEST_F(PluginEditorUnderXvfb, OpensDrawsIdlesAndClosesInTheHostsWindow)
     EXPECT_NE(std::count(pixels.begin(), pixels.end(), pixels.front()), static_cast<long>(pixels.size()))
         << "the editor drew its background";
 
+    // Whichever host it is, it is asked for the editor's whole height.
     if constexpr (!kIsStereo) {
+        recorder.setProductString("REAPER");
         recorder.clear();
         effect->setParameter(kIdTX14, 1.0f);
         idle(5);
         EXPECT_EQ((std::vector<std::pair<int, int>>{{644, 505}}), recorder.windowSizes());
         ASSERT_EQ(1, effect->dispatch(effEditGetRect, 0, 0, &rect));
         EXPECT_EQ(644, rect->right - rect->left);
+        EXPECT_EQ(505, rect->bottom - rect->top);
     }
 
     effect->dispatch(effEditClose);

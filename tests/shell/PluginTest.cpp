@@ -308,6 +308,23 @@ TEST_F(PluginTest, TheChunkRestoresEveryValueInAFreshInstance)
     EXPECT_EQ(chunkOf(*fresh), saved);
 }
 
+// A host reopening a session makes the effect and sets its chunk: neither is
+// an edit, so the host hears no automation and no gesture, only the request
+// to read the restored values again.
+TEST_F(PluginTest, ReopeningASessionIsHeardAsNoEdit)
+{
+    effect->setParameter(kIdOutputL, 0.3f);
+    const std::vector<char> saved = chunkOf(*effect);
+    host.clear();
+    std::unique_ptr<HostedEffect> reopened = open();
+    ASSERT_EQ(setChunk(*reopened, saved), 0);
+    std::vector<VstInt32> heard;
+    for (const HostCall& call : host.calls())
+        heard.push_back(call.opcode);
+    EXPECT_EQ(heard, (std::vector<VstInt32>{audioMasterVersion, audioMasterUpdateDisplay}));
+    EXPECT_EQ(reopened->getParameter(kIdOutputL), 0.3f);
+}
+
 TEST_F(PluginTest, AChunkOfTheOtherEditionChangesNothing)
 {
     effect->setParameter(kIdOutputL, 0.3f);

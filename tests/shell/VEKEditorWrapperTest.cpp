@@ -182,6 +182,8 @@ TEST_F(VEKEditorWrapperTest, CloseReleasesTheViewAndTheNextOpenBuildsAFreshOne)
                                                                 "attached 7 X11EmbedWindowID"}));
 }
 
+// Every host is asked for the size the editor wants, "REAPER" too; only
+// "WaveLab" has its window resized by the adapter as well.
 TEST_F(VEKEditorWrapperTest, ResizeRequestsFollowTheHostsRules)
 {
     struct Case {
@@ -194,8 +196,9 @@ TEST_F(VEKEditorWrapperTest, ResizeRequestsFollowTheHostsRules)
     const Case cases[] = {
         {"", 644, 505, kResultFalse, {644, 505}, 644, 505},
         {"", 644, 505, kResultTrue, {}, 644, 505},
-        {"REAPER", 894, 505, kResultFalse, {894, 479}, 894, 479},
-        {"REAPER", 894, 505, kResultFalse, {894, 479}, 894, 479},
+        {"REAPER", 894, 505, kResultFalse, {894, 505}, 894, 505},
+        {"REAPER", 894, 505, kResultTrue, {}, 894, 505},
+        {"REAPER", 644, 505, kResultFalse, {644, 505}, 644, 505},
         {"WaveLab", 394, 505, kResultFalse, {394, 505}, 394, 505},
     };
     VEKEditorWrapper& editor = make();

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "FakeEditor.h"
 #include "HostedEffect.h"
 #include "RecordingHost.h"
 #include "TemporaryConfigHome.h"
@@ -84,6 +85,21 @@ protected:
         hosted = std::make_unique<HostedEffect>(wrapper->getAeffect());
     }
 
+    // The host's chunk while preset n is current; preset 0 is current after.
+    std::vector<char> chunkOfPreset(int preset)
+    {
+        wrapper->setPresetNo(preset);
+        void* data = nullptr;
+        const VstIntPtr size = hosted->dispatch(effGetChunk, 0, 0, &data);
+        std::vector<char> chunk(static_cast<char*>(data), static_cast<char*>(data) + size);
+        wrapper->setPresetNo(0);
+        return chunk;
+    }
+    VstIntPtr setChunk(std::vector<char>& chunk)
+    {
+        return hosted->dispatch(effSetChunk, 0, static_cast<VstIntPtr>(chunk.size()), chunk.data());
+    }
+
     void processBlock()
     {
         float left[32] = {}, right[32] = {};
@@ -97,16 +113,23 @@ protected:
     std::unique_ptr<HostedEffect> hosted;
 };
 
-TEST_F(VEKEffectWrapperTest, StartUpAppliesPresetZeroAndTellsTheHostWhoDoesNotKnowTheEffectYet)
+// The start-up presets are the plug-in's own doing, not the user's: the host,
+// which reads every value once it holds the effect, hears nothing of them,
+// also when a stored default bank and default preset are applied.
+TEST_F(VEKEffectWrapperTest, StartUpAppliesItsPresetsWithoutAWordToTheHost)
 {
-    const std::vector<HostCall> calls = host.calls();
-    ASSERT_FALSE(calls.empty());
-    std::vector<Heard> startUp;
-    for (const HostCall& call : calls) {
-        EXPECT_EQ(call.effect, wrapper->getAeffect());
-        startUp.push_back({call.opcode, call.index, call.opcode == audioMasterAutomate ? call.opt : 0.0f});
-    }
-    EXPECT_EQ(startUp, presetSwitch(wrapper->getPrograms()[0].value));
+    EXPECT_TRUE(host.calls().empty());
+    for (int id = 0; id < kNumParams; ++id)
+        EXPECT_EQ(hosted->getParameter(id), wrapper->getPrograms()[0].value[id]) << id;
+
+    hosted->setParameter(kIdOutputL, 0.3f);
+    ASSERT_TRUE(wrapper->saveDefaultBank());
+    hosted->setParameter(kIdOutputL, 0.7f);
+    ASSERT_TRUE(wrapper->saveDefaultPreset());
+    host.clear();
+    HostedEffect withDefaults(VEKEffectWrapper::create(RecordingHost::callback, kProductTag)->getAeffect());
+    EXPECT_EQ(withDefaults.getParameter(kIdOutputL), 0.7f);
+    EXPECT_TRUE(host.calls().empty());
 }
 
 TEST_F(VEKEffectWrapperTest, TheFirstBlockRunsWithTheStartUpPreset)
@@ -249,7 +272,9 @@ TEST_F(VEKEffectWrapperTest, TagsAboveTheParametersNeverReachTheHostOrThePreset)
     EXPECT_EQ(wrapper->BankToBuffer(), bankBefore);
 }
 
-TEST_F(VEKEffectWrapperTest, APresetSwitchIsHeardAsAutomationOfEveryParameter)
+// What the user switches to in the editor, from the bank or from a memory,
+// is an edit the host hears.
+TEST_F(VEKEffectWrapperTest, APresetTheUserSwitchesToIsHeardAsAutomationOfEveryParameter)
 {
     float values[kNumParams];
     for (int id = 0; id < kNumParams; ++id)
@@ -257,6 +282,70 @@ TEST_F(VEKEffectWrapperTest, APresetSwitchIsHeardAsAutomationOfEveryParameter)
     host.clear();
     wrapper->setPresetNo(2);
     EXPECT_EQ(heard(host, wrapper->getAeffect()), presetSwitch(values));
+
+    ASSERT_TRUE(wrapper->storeA());
+    wrapper->setPresetNo(0);
+    host.clear();
+    ASSERT_TRUE(wrapper->recallA());
+    EXPECT_EQ(heard(host, wrapper->getAeffect()), presetSwitch(values));
+}
+
+// A restored chunk is heard as one request to read the values again; a
+// refused one is not heard at all.
+TEST_F(VEKEffectWrapperTest, AChunkTheHostSetsIsNoEditButARequestToReadTheValuesAgain)
+{
+    std::vector<char> chunk = chunkOfPreset(2);
+    host.clear();
+    ASSERT_EQ(setChunk(chunk), 0);
+    EXPECT_EQ(hosted->getParameter(kIdOutputL), wrapper->getPrograms()[2].value[kIdOutputL]);
+    EXPECT_EQ(heard(host, wrapper->getAeffect()), (std::vector<Heard>{{audioMasterUpdateDisplay, 0, 0.0f}}));
+
+    host.clear();
+    chunk[4] ^= 1;
+    EXPECT_EQ(setChunk(chunk), -1);
+    EXPECT_TRUE(heard(host, wrapper->getAeffect()).empty());
+}
+
+// While the host sets a chunk, another thread acts midway (an open editor
+// hears of the chunk's values and starts it): the user letting go of a knob
+// is still heard, or the host would wait for the end of the gesture for ever;
+// the host setting a value stays unheard, and so does the rest of the chunk.
+TEST_F(VEKEffectWrapperTest, WhileTheHostSetsAChunkAnotherThreadIsHeardAsItWouldBe)
+{
+    struct ActingEditor : FakeEditor {
+        using FakeEditor::FakeEditor;
+        void setParameter(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value) override
+        {
+            FakeEditor::setParameter(id, value);
+            if (id == static_cast<Steinberg::Vst::ParamID>(kIdOutputL) && act) {
+                std::thread(act).join();
+                act = nullptr;
+            }
+        }
+        std::function<void()> act;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<Heard> expected;
+    };
+    const Case cases[] = {
+        {"the user ends a gesture", [&] { wrapper->endEdit(kIdOutputL); },
+         {end(kIdOutputL), {audioMasterUpdateDisplay, 0, 0.0f}}},
+        {"the host sets a value", [&] { hosted->setParameter(kIdOutputR, 0.3f); },
+         {{audioMasterUpdateDisplay, 0, 0.0f}}},
+    };
+    std::vector<char> chunk = chunkOfPreset(2);
+    ActingEditor editor(wrapper);
+    editor.open();
+    for (const Case& c : cases) {
+        editor.act = c.act;
+        host.clear();
+        ASSERT_EQ(setChunk(chunk), 0);
+        EXPECT_FALSE(editor.act) << c.what;
+        EXPECT_EQ(heard(host, wrapper->getAeffect()), c.expected) << c.what;
+    }
+    editor.close();
 }
 
 #if defined(VEK_EDITION_FULL)
@@ -279,7 +368,7 @@ TEST_F(VEKEffectWrapperTest, HostCallSequencesWithTheLinkOn)
          },
          {begin(kIdLGainL), automate(kIdLGainR, 0.75f), automate(kIdLGainL, 0.75f), automate(kIdLGainR, 0.25f),
           automate(kIdLGainL, 0.25f), end(kIdLGainL)}},
-        {"host automation of ProcR", [&] { hosted->setParameter(kIdProcR, 0.0f); }, {automate(kIdProcL, 0.0f)}},
+        {"host automation of ProcR", [&] { hosted->setParameter(kIdProcR, 0.0f); }, {}},
         {"host automation of Power", [&] { hosted->setParameter(kIdPower, 0.0f); }, {}},
         {"host automation of Link", [&] { hosted->setParameter(kIdLink, 0.0f); }, {}},
         {"host automation with the link off", [&] { hosted->setParameter(kIdProcR, 1.0f); }, {}},
@@ -289,6 +378,20 @@ TEST_F(VEKEffectWrapperTest, HostCallSequencesWithTheLinkOn)
         c.act();
         EXPECT_EQ(heard(host, wrapper->getAeffect()), c.expected) << c.what;
     }
+}
+
+// A host restoring its values one by one, with the link on, makes no edit:
+// the partner the link moves still follows, into the processor too, but the
+// host hears nothing of it.
+TEST_F(VEKEffectWrapperTest, APartnerTheHostsValueMovesFollowsWithoutAWord)
+{
+    ASSERT_EQ(wrapper->getLinkState(), 1);
+    host.clear();
+    hosted->setParameter(kIdLGainL, 0.75f);
+    EXPECT_TRUE(heard(host, wrapper->getAeffect()).empty());
+    EXPECT_EQ(hosted->getParameter(kIdLGainR), 0.75f);
+    processBlock();
+    EXPECT_EQ(wrapper->primaryR.lowGainNorm, 0.75);
 }
 
 #endif

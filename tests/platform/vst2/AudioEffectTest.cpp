@@ -272,6 +272,7 @@ TEST(AudioEffectHostTest, HostCallsAreSafeWithoutAHost)
     effect->hostAutomate(3, 0.5f);
     effect->hostBeginEdit(3);
     effect->hostEndEdit(3);
+    EXPECT_FALSE(effect->updateDisplay());
     EXPECT_FALSE(effect->sizeWindow(644, 505));
     EXPECT_FALSE(effect->getHostProductString(product));
     EXPECT_STREQ(product, "");
@@ -289,11 +290,12 @@ TEST(AudioEffectHostTest, HostCallsCarryTheirArguments)
     effect->hostAutomate(12, 0.25f);
     effect->hostBeginEdit(28);
     effect->hostEndEdit(28);
+    EXPECT_FALSE(effect->updateDisplay());
     EXPECT_FALSE(effect->sizeWindow(644, 479));
     EXPECT_FALSE(effect->getHostProductString(product));
     EXPECT_STREQ(product, "");
     const std::vector<HostCall> hostCalls = host.calls();
-    ASSERT_EQ(hostCalls.size(), 6u);
+    ASSERT_EQ(hostCalls.size(), 7u);
     struct Expected {
         VstInt32 opcode;
         VstInt32 index;
@@ -302,7 +304,8 @@ TEST(AudioEffectHostTest, HostCallsCarryTheirArguments)
     };
     const Expected expected[] = {{audioMasterVersion, 0, 0, 0.0f},       {audioMasterAutomate, 12, 0, 0.25f},
                                  {audioMasterBeginEdit, 28, 0, 0.0f},    {audioMasterEndEdit, 28, 0, 0.0f},
-                                 {audioMasterSizeWindow, 644, 479, 0.0f}, {audioMasterGetProductString, 0, 0, 0.0f}};
+                                 {audioMasterUpdateDisplay, 0, 0, 0.0f}, {audioMasterSizeWindow, 644, 479, 0.0f},
+                                 {audioMasterGetProductString, 0, 0, 0.0f}};
     for (size_t i = 0; i < hostCalls.size(); ++i) {
         EXPECT_EQ(hostCalls[i].opcode, expected[i].opcode) << i;
         EXPECT_EQ(hostCalls[i].index, expected[i].index) << i;
