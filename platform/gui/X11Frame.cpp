@@ -140,16 +140,10 @@ void X11Frame::handle(XEvent& event, const CPoint& origin)
         callback->platformOnMouseMoved(where, X11EventTranslator::buttonsFromState(event.xmotion.state));
         break;
     }
-    case EnterNotify: {
-        CPoint where = CPoint(event.xcrossing.x, event.xcrossing.y);
-        callback->platformOnMouseMoved(where, X11EventTranslator::buttonsFromState(event.xcrossing.state));
+    case EnterNotify:
+    case LeaveNotify:
+        handleCrossing(event.xcrossing);
         break;
-    }
-    case LeaveNotify: {
-        CPoint where = CPoint(event.xcrossing.x, event.xcrossing.y);
-        callback->platformOnMouseExited(where, X11EventTranslator::buttonsFromState(event.xcrossing.state));
-        break;
-    }
     case KeyPress:
         handleKey(event.xkey, true);
         break;
@@ -190,6 +184,21 @@ void X11Frame::handleButtonRelease(const XButtonEvent& event, const CPoint& orig
     CPoint where = CPoint(origin.x + event.x, origin.y + event.y);
     CButtonState modifiers(X11EventTranslator::buttonsFromState(event.state).getModifierState());
     callback->platformOnMouseUp(where, CButtonState(modifiers() | button));
+}
+
+// A window manager's click grab wraps each press in a grab and an ungrab
+// crossing, with the button already held: the pointer did not move, so they
+// are no events at all. Any other crossing only hovers, whatever is held.
+void X11Frame::handleCrossing(const XCrossingEvent& event)
+{
+    if (event.mode != NotifyNormal)
+        return;
+    CPoint where = CPoint(event.x, event.y);
+    const CButtonState modifiers(X11EventTranslator::buttonsFromState(event.state).getModifierState());
+    if (event.type == EnterNotify)
+        callback->platformOnMouseMoved(where, modifiers);
+    else
+        callback->platformOnMouseExited(where, modifiers);
 }
 
 void X11Frame::handleKey(XKeyEvent& event, bool down)

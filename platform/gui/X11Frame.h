@@ -38,6 +38,7 @@ private:
     void handlePopupEvent(XEvent& event);
     void handleButtonPress(const XButtonEvent& event, const CPoint& origin);
     void handleButtonRelease(const XButtonEvent& event, const CPoint& origin);
+    void handleCrossing(const XCrossingEvent& event);
     void handleKey(XKeyEvent& event, bool down);
 
     IPlatformFrameCallback* callback;
