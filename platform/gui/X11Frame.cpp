@@ -100,8 +100,11 @@ void X11Frame::handlePopupEvent(XEvent& event)
         popupWindow->paint(lastBackBuffer);
         break;
     case FocusOut:
-        // Focus moving into the window or the pointer's own notices are no loss.
-        if ((event.xfocus.mode == NotifyNormal || event.xfocus.mode == NotifyWhileGrabbed)
+        // Focus moving into the window or the pointer's own notices are no
+        // loss, nor a focus move while the popup holds the keyboard: the keys
+        // still come here. Once its grab is gone, focus moves are normal again.
+        if ((event.xfocus.mode == NotifyNormal
+             || (event.xfocus.mode == NotifyWhileGrabbed && !popupWindow->holdsKeyboard()))
             && event.xfocus.detail != NotifyInferior && event.xfocus.detail != NotifyPointer)
             callback->platformOnPopupFocusLost();
         break;

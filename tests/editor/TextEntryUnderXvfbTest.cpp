@@ -83,6 +83,7 @@ TEST_F(NameFieldUnderXvfb, TheNativeFieldTakesTheKeyboardAndThePointerUntilRetur
     EXPECT_EQ(16u, height);
     EXPECT_EQ(fieldWindow, focusedWindow());
     EXPECT_TRUE(pointerIsGrabbed()) << "a press anywhere reaches the field";
+    EXPECT_TRUE(keyboardIsGrabbed()) << "every key reaches the field";
 
     // Ctrl's own press, and Shift's with Ctrl held, are no key combination.
     press(fieldWindow, XK_Control_L);
@@ -101,20 +102,37 @@ TEST_F(NameFieldUnderXvfb, TheNativeFieldTakesTheKeyboardAndThePointerUntilRetur
     EXPECT_EQ((std::vector<std::string>{"begin 1000", "changed 1000 0", "end 1000"}), log.lines);
     EXPECT_EQ(0u, onlyChild(frameWindow)) << "the field's window is gone";
     EXPECT_FALSE(pointerIsGrabbed());
+    EXPECT_FALSE(keyboardIsGrabbed());
 }
 
-TEST_F(NameFieldUnderXvfb, LosingTheKeyboardFocusConfirms)
+TEST_F(NameFieldUnderXvfb, AFocusMoveEndsTheEditOnlyWhereTheFieldCouldNotHoldTheKeyboard)
 {
-    const Window fieldWindow = clickTheControl();
-    ASSERT_NE(0u, fieldWindow);
-    press(fieldWindow, XK_x);
-    ASSERT_TRUE(pumpUntil([&] { return frame->getTextField() && frame->getTextField()->getText() == "x"; }));
+    for (bool keyboardTaken : {false, true}) {
+        SCOPED_TRACE(keyboardTaken ? "another client holds the keyboard" : "the field holds the keyboard");
+        log.lines.clear();
+        if (keyboardTaken)
+            XGrabKeyboard(display, host, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+        const Window fieldWindow = clickTheControl();
+        ASSERT_NE(0u, fieldWindow);
+        press(fieldWindow, XK_x);
+        ASSERT_TRUE(pumpUntil([&] { return frame->getTextField() && frame->getTextField()->getText() == "x"; }));
 
-    XSetInputFocus(display, host, RevertToParent, CurrentTime);
-    XFlush(display);
-    ASSERT_TRUE(pumpUntil([&] { return !field->isBeingEdited(); }));
-    EXPECT_STREQ("x", field->getText());
-    EXPECT_EQ(3u, log.lines.size());
+        XSetInputFocus(display, host, RevertToParent, CurrentTime);
+        XSync(display, False);
+        if (keyboardTaken)
+            pumpUntil([&] { return !field->isBeingEdited(); });
+        else
+            pumpFor(std::chrono::milliseconds(200));
+        EXPECT_EQ(!keyboardTaken, field->isBeingEdited());
+        if (!keyboardTaken) {
+            press(fieldWindow, XK_y);
+            press(fieldWindow, XK_Return);
+            ASSERT_TRUE(pumpUntil([&] { return !field->isBeingEdited(); }));
+        }
+        EXPECT_STREQ(keyboardTaken ? "x" : "xy", field->getText());
+        EXPECT_EQ(3u, log.lines.size());
+        XUngrabKeyboard(display, CurrentTime);
+    }
 }
 
 TEST_F(NameFieldUnderXvfb, UnderTheGrabAPressOutsideTheFieldConfirmsAndOneInsidePutsTheCaret)
@@ -130,4 +148,16 @@ TEST_F(NameFieldUnderXvfb, UnderTheGrabAPressOutsideTheFieldConfirmsAndOneInside
     ASSERT_TRUE(pumpUntil([&] { return !field->isBeingEdited(); }));
     EXPECT_STREQ("Old", field->getText());
     EXPECT_EQ(3u, log.lines.size());
+    EXPECT_FALSE(keyboardIsGrabbed());
+    EXPECT_FALSE(pointerIsGrabbed());
+}
+
+TEST_F(NameFieldUnderXvfb, ClosingTheEditorWhileTheFieldIsOpenLetsGoOfTheKeyboardAndThePointer)
+{
+    ASSERT_NE(0u, clickTheControl());
+    ASSERT_TRUE(keyboardIsGrabbed());
+    frame->close();
+    frame = nullptr;
+    EXPECT_FALSE(keyboardIsGrabbed());
+    EXPECT_FALSE(pointerIsGrabbed());
 }

@@ -73,6 +73,15 @@ protected:
         return done();
     }
 
+    void pumpFor(std::chrono::milliseconds time)
+    {
+        const auto end = std::chrono::steady_clock::now() + time;
+        while (std::chrono::steady_clock::now() < end) {
+            VSTGUI::RunLoop::instance().pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
     // Whether a client of the server holds the pointer.
     bool pointerIsGrabbed()
     {
@@ -80,6 +89,16 @@ protected:
                                         None, CurrentTime);
         if (result == GrabSuccess)
             XUngrabPointer(display, CurrentTime);
+        XSync(display, False);
+        return result == AlreadyGrabbed;
+    }
+
+    // Whether a client of the server holds the keyboard.
+    bool keyboardIsGrabbed()
+    {
+        const int result = XGrabKeyboard(display, host, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+        if (result == GrabSuccess)
+            XUngrabKeyboard(display, CurrentTime);
         XSync(display, False);
         return result == AlreadyGrabbed;
     }
