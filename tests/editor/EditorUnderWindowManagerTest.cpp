@@ -206,8 +206,10 @@ TEST_F(EditorUnderWindowManager, ADragOf50PixelsUpMovesAGainKnobAQuarterUp)
 // is being typed, as a host may when its plug-in window is clicked.
 TEST_F(EditorUnderWindowManager, TheNameFieldKeepsTheKeyboardWhenTheHostTakesTheFocus)
 {
-    const Window mainWindow = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 600, 400, 0, 0, 0);
+    const Window mainWindow = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 100, 100, 0, 0, 0);
     ASSERT_TRUE(mapManaged(mainWindow));
+    // Clear of the editor, so that the click on the name reaches it.
+    XMoveWindow(display, mainWindow, 910, 640);
     const std::string before = presetName();
 
     click(kNameX, kNameY);
