@@ -57,7 +57,7 @@ std::shared_ptr<X11Frame> X11Frame::open(IPlatformFrameCallback* callback, void*
 }
 
 X11Frame::X11Frame(IPlatformFrameCallback* callback, Display* display, Window window, cairo_surface_t* surface)
-    : callback(callback), display(display), window(window), surface(surface)
+    : callback(callback), display(display), window(window), surface(surface), clipboard(display, window)
 {
 }
 
@@ -150,6 +150,12 @@ void X11Frame::handle(XEvent& event, const CPoint& origin)
     case KeyPress:
         handleKey(event.xkey, true);
         break;
+    case SelectionRequest:
+        clipboard.answer(event.xselectionrequest);
+        break;
+    case SelectionClear:
+        clipboard.release();
+        break;
     case KeyRelease:
         handleKey(event.xkey, false);
         break;
@@ -160,6 +166,7 @@ void X11Frame::handle(XEvent& event, const CPoint& origin)
 
 void X11Frame::handleButtonPress(const XButtonEvent& event, const CPoint& origin)
 {
+    clipboard.setEventTime(event.time);
     CPoint where = CPoint(origin.x + event.x, origin.y + event.y);
     // The state holds the modifiers and the buttons held before this one.
     CButtonState modifiers(X11EventTranslator::buttonsFromState(event.state).getModifierState());
@@ -206,6 +213,7 @@ void X11Frame::handleCrossing(const XCrossingEvent& event)
 
 void X11Frame::handleKey(XKeyEvent& event, bool down)
 {
+    clipboard.setEventTime(event.time);
     char text[8] = {};
     KeySym keysym = 0;
     XLookupString(&event, text, sizeof(text) - 1, &keysym, nullptr);

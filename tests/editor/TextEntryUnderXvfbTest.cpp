@@ -49,20 +49,6 @@ protected:
         return fieldWindow;
     }
 
-    void press(Window window, KeySym keysym, unsigned int state = 0)
-    {
-        XEvent event{};
-        event.xkey.type = KeyPress;
-        event.xkey.display = display;
-        event.xkey.window = window;
-        event.xkey.root = DefaultRootWindow(display);
-        event.xkey.keycode = XKeysymToKeycode(display, keysym);
-        event.xkey.state = state;
-        event.xkey.same_screen = True;
-        XSendEvent(display, window, False, KeyPressMask, &event);
-        XFlush(display);
-    }
-
     CVEKTextEdit* field = nullptr;
     EditLog log;
 };
@@ -86,17 +72,17 @@ TEST_F(NameFieldUnderXvfb, TheNativeFieldTakesTheKeyboardAndThePointerUntilRetur
     EXPECT_TRUE(keyboardIsGrabbed()) << "every key reaches the field";
 
     // Ctrl's own press, and Shift's with Ctrl held, are no key combination.
-    press(fieldWindow, XK_Control_L);
-    press(fieldWindow, XK_Shift_L, ControlMask);
-    press(fieldWindow, XK_H, ShiftMask);
-    press(fieldWindow, XK_i);
+    sendKey(fieldWindow, XK_Control_L);
+    sendKey(fieldWindow, XK_Shift_L, ControlMask);
+    sendKey(fieldWindow, XK_H, ShiftMask);
+    sendKey(fieldWindow, XK_i);
     ASSERT_TRUE(pumpUntil([&] { return frame->getTextField() && frame->getTextField()->getText() == "Hi"; }));
     const std::vector<uint32_t> shown = screenshot(fieldWindow, 116, 16);
     ASSERT_EQ(116u * 16u, shown.size());
     EXPECT_EQ(kBackground, shown[0]) << "the frame shows through where the field has no text";
     EXPECT_GT(std::count(shown.begin(), shown.end(), 0xFFFFFFu), 0) << "white text";
 
-    press(fieldWindow, XK_Return);
+    sendKey(fieldWindow, XK_Return);
     ASSERT_TRUE(pumpUntil([&] { return !field->isBeingEdited(); }));
     EXPECT_STREQ("Hi", field->getText());
     EXPECT_EQ((std::vector<std::string>{"begin 1000", "changed 1000 0", "end 1000"}), log.lines);
@@ -114,7 +100,7 @@ TEST_F(NameFieldUnderXvfb, AFocusMoveEndsTheEditOnlyWhereTheFieldCouldNotHoldThe
             XGrabKeyboard(display, host, False, GrabModeAsync, GrabModeAsync, CurrentTime);
         const Window fieldWindow = clickTheControl();
         ASSERT_NE(0u, fieldWindow);
-        press(fieldWindow, XK_x);
+        sendKey(fieldWindow, XK_x);
         ASSERT_TRUE(pumpUntil([&] { return frame->getTextField() && frame->getTextField()->getText() == "x"; }));
 
         XSetInputFocus(display, host, RevertToParent, CurrentTime);
@@ -125,8 +111,8 @@ TEST_F(NameFieldUnderXvfb, AFocusMoveEndsTheEditOnlyWhereTheFieldCouldNotHoldThe
             pumpFor(std::chrono::milliseconds(200));
         EXPECT_EQ(!keyboardTaken, field->isBeingEdited());
         if (!keyboardTaken) {
-            press(fieldWindow, XK_y);
-            press(fieldWindow, XK_Return);
+            sendKey(fieldWindow, XK_y);
+            sendKey(fieldWindow, XK_Return);
             ASSERT_TRUE(pumpUntil([&] { return !field->isBeingEdited(); }));
         }
         EXPECT_STREQ(keyboardTaken ? "x" : "xy", field->getText());

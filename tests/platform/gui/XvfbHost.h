@@ -127,6 +127,21 @@ protected:
         XFlush(display);
     }
 
+    // A key press as the server would send it to window.
+    void sendKey(Window window, KeySym keysym, unsigned int state = 0)
+    {
+        XEvent event{};
+        event.xkey.type = KeyPress;
+        event.xkey.display = display;
+        event.xkey.window = window;
+        event.xkey.root = DefaultRootWindow(display);
+        event.xkey.keycode = XKeysymToKeycode(display, keysym);
+        event.xkey.state = state;
+        event.xkey.same_screen = True;
+        XSendEvent(display, window, False, KeyPressMask, &event);
+        XFlush(display);
+    }
+
     XvfbServer server;
     Display* display = nullptr;
     Window host = 0;
