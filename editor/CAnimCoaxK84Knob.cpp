@@ -120,7 +120,8 @@ float CAnimCoaxK84Knob::dragStepSize(const CButtonState& buttons) const
 
 void CAnimCoaxK84Knob::resetToDefault(const CPoint& where)
 {
-    if (hitsRing(where)) {
+    editExt = editsRingAt(where);
+    if (editExt) {
         extValue = getDefaultExtValue();
         bounceExtValue();
     } else {
@@ -174,24 +175,27 @@ CMouseEventResult CAnimCoaxK84Knob::onMouseDown(CPoint& where, const CButtonStat
 {
     if (!buttons.isLeftButton())
         return kMouseEventNotHandled;
-    // The first click of a double click has already set editExt for this place.
     if ((buttons & kControl) || buttons.isDoubleClick()) {
         resetToDefault(where);
         return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
     }
-    editExt = dragMovesRing(where);
+    editExt = editsRingAt(where);
     dragStartValue = editExt ? extValue : value;
     dragButtons = buttons;
     firstPoint = lastPoint = accumulatedPoint = where;
     stepSize = dragStepSize(buttons);
-    beginEdit();
+    beginDrag();
     // The knob's own move handling, not an override's: what the override
     // records of the mouse-down (Command) must reach the first report.
     return dragTo(where, buttons);
 }
 
+// Only a drag this knob started moves it: a move it gets otherwise comes
+// from no press of its own, and its start points are stale.
 CMouseEventResult CAnimCoaxK84Knob::onMouseMoved(CPoint& where, const CButtonState& buttons)
 {
+    if (!isDragging())
+        return kMouseEventNotHandled;
     return dragTo(where, buttons);
 }
 
@@ -227,15 +231,14 @@ CMouseEventResult CAnimCoaxK84Knob::dragTo(const CPoint& where, const CButtonSta
 
 CMouseEventResult CAnimCoaxK84Knob::onMouseUp(CPoint&, const CButtonState&)
 {
-    endEdit();
-    return kMouseEventHandled;
+    return endDrag();
 }
 
 bool CAnimCoaxK84Knob::onWheel(const CPoint& where, const float& distance, const CButtonState& buttons)
 {
     const float direction = distance > 0.1f ? 1.f : distance < -0.1f ? -1.f : distance;
     const bool fine = (buttons & kShift) != 0;
-    editExt = hitsRing(where);
+    editExt = editsRingAt(where);
     if (editExt) {
         extValue += direction * wheelStepExt * (fine ? wheelAccelExt : 1.f);
         bounceExtValue();

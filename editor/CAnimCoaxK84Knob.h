@@ -9,8 +9,8 @@ class KnobPositionLabels;
 // A coaxial knob: the inner knob is the control's value, an outer ring
 // carries a second value, extValue. Where a click or wheel turn lands, by
 // its distance from the centre, decides which of the two it moves. Dragging
-// moves one step per pixel up or two pixels right, finer with Shift; a
-// double click resets. Both are drawn from films: the ring beneath, the knob
+// moves one step per pixel up or two pixels right, finer with Shift, from a
+// press the knob got to its release; a double click resets. Both are drawn from films: the ring beneath, the knob
 // over it.
 class CAnimCoaxK84Knob : public VSTGUI::CKnob {
 public:
@@ -76,8 +76,8 @@ protected:
     static long filmFrame(float value, long frames);
 
     bool hitsRing(const VSTGUI::CPoint& where) const;
-    // Whether a drag that starts at where moves the ring.
-    virtual bool dragMovesRing(const VSTGUI::CPoint& where) const { return hitsRing(where); }
+    // Whether a drag, a wheel turn or a reset at where moves the ring.
+    virtual bool editsRingAt(const VSTGUI::CPoint& where) const { return hitsRing(where); }
     // The value change per drag step on the ring or the knob for buttons.
     float dragStepSize(const VSTGUI::CButtonState& buttons) const;
     // The steps of the knobs that edit parameters: a wheel step moves a

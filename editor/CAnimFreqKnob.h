@@ -25,8 +25,9 @@ public:
     int getLastPosition() const { return labels.getLastPosition(); }
 
 protected:
-    // A drag moves the selector wherever it starts, from where it stands.
-    bool dragMovesRing(const VSTGUI::CPoint&) const override { return false; }
+    // A drag, a wheel turn or a reset moves the selector wherever it starts,
+    // also over the corners and the labels' outer parts, beyond the disc.
+    bool editsRingAt(const VSTGUI::CPoint&) const override { return false; }
 
 private:
     KnobPositionLabels labels;

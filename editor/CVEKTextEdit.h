@@ -10,8 +10,9 @@
 // The preset name's text control. It draws its text like the kit's text
 // edit, but a click opens a native text field exactly over it, in which the
 // user edits the text: Return, a press outside the field, a Ctrl key
-// combination or the field losing the focus confirm it, Escape keeps the old
-// one; either way the listener then hears the edit. While the field is open
+// combination other than Ctrl+A, C, X and V (select all, copy, cut, paste)
+// or the field losing the focus it could not hold confirm it, Escape keeps
+// the old one; either way the listener then hears the edit. While the field is open
 // the control shows only its background. The mouse wheel steps its value on
 // a grid of its own.
 class CVEKTextEdit : public VSTGUI::CTextEdit, private VSTGUI::ITextFieldListener {

@@ -40,7 +40,8 @@ struct EditorInstaller {
 
 } // namespace
 
-TemplateEditor::TemplateEditor(EditController* controller) : VEKPresetSystemEditor3(controller)
+TemplateEditor::TemplateEditor(EditController* controller)
+    : VEKPresetSystemEditor3(controller), gesture(controller)
 {
     setRect(ViewRect(0, 0, static_cast<int32>(kWidth), static_cast<int32>(kHeight)));
     minSize = maxSize = CPoint(kWidth, kHeight);
@@ -235,6 +236,8 @@ void TemplateEditor::valueChanged(CControl* control)
     VEKPresetSystemEditor3::valueChanged(control);
     const int tag = control->getTag();
     const ParamValue value = control->getValue();
+    // A change outside a control's gesture is a gesture of its own.
+    gesture.open();
     switch (tag) {
     case kIdPower:
         edit(kIdPower, value);
@@ -275,12 +278,49 @@ void TemplateEditor::valueChanged(CControl* control)
     default:
         break;
     }
+    gesture.close();
+}
+
+// The preset bar's gestures are its own; the editor's controls begin and end
+// the identifiers they turn out to edit.
+void TemplateEditor::controlBeginEdit(CControl* control)
+{
+    if (isPresetBarTag(control->getTag()))
+        VEKPresetSystemEditor3::controlBeginEdit(control);
+    else
+        gesture.open();
+}
+
+void TemplateEditor::controlEndEdit(CControl* control)
+{
+    if (isPresetBarTag(control->getTag()))
+        VEKPresetSystemEditor3::controlEndEdit(control);
+    else
+        gesture.close();
+}
+
+bool TemplateEditor::isPresetBarTag(int tag)
+{
+    return tag >= kIdPresetBarFirst && tag <= kIdPresetBarLast;
 }
 
 void TemplateEditor::edit(ParamID id, ParamValue value)
 {
+    gesture.include(id);
+    includeFollower(id);
     controller->setParamNormalized(id, value);
     controller->performEdit(id, value);
+}
+
+// While linked, the controller moves the other channel's value with this one
+// and tells the host: that value belongs in the gesture too.
+void TemplateEditor::includeFollower(ParamID id)
+{
+    if constexpr (kHasLinking) {
+        ParamID follower = 0;
+        if (auto* linking = dynamic_cast<LinkingController*>(controller); linking && linking->findFollower(id, follower))
+            gesture.include(follower);
+    }
 }
 
 // A band knob's ring stands for the band's frequency, its centre for the

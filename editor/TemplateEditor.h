@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "editions/Edition.h"
+#include "editor/EditGesture.h"
 #include "editor/MainPanel.h"
 #include "editor/StripEditorK84.h"
 #include "editor/StripEditorTX9.h"
@@ -21,8 +22,9 @@ namespace Steinberg::Vst {
 
 // The plug-in's editor: the strips of both channels, the main switch panel,
 // the preset bar, the channel caption, a hover hint line and the about
-// overlay. Every control change becomes an edit on the controller; every
-// value and notice the controller sends is shown in the views. In the full
+// overlay. Every control change becomes an edit on the controller, inside
+// the host gesture of each identifier it edits; every value and notice the
+// controller sends is shown in the views. In the full
 // edition the window widens when the TX14 or the 2x sections are switched
 // on; the stereo edition has one fixed layout.
 class TemplateEditor : public VEKPresetSystemEditor3 {
@@ -34,6 +36,8 @@ public:
     void close() override;
     VSTGUI::CMessageResult notify(VSTGUI::CBaseObject* sender, VSTGUI::IdStringPtr message) override;
     void valueChanged(VSTGUI::CControl* control) override;
+    void controlBeginEdit(VSTGUI::CControl* control) override;
+    void controlEndEdit(VSTGUI::CControl* control) override;
     void setParameter(ParamID id, ParamValue value) override;
 
     void updateStripsView();
@@ -99,7 +103,9 @@ private:
     void applySize(VSTGUI::CCoord width);
 
     // Edits.
+    static bool isPresetBarTag(int tag);
     void edit(ParamID id, ParamValue value);
+    void includeFollower(ParamID id);
     void editKnob(VSTGUI::CControl* control, bool hasRing);
     void setPowerOn(int on);
     void showMidSide(ParamValue value);
@@ -134,6 +140,7 @@ private:
     int tx14On = 0;
     int twoXOn = 0;
     VSTGUI::CTextLabel* hintLabel = nullptr;
+    EditGesture gesture;
 };
 
 } // namespace Steinberg::Vst

@@ -94,6 +94,12 @@ void LinkingController::resetRelativeParam(ParamID id)
             linkOffsets[pair].store(0.0, std::memory_order_relaxed);
 }
 
+bool LinkingController::findFollower(ParamID id, ParamID& follower) const
+{
+    ParamValue unused = 0.0;
+    return linkState == 1 && findPartner(id, 0.0, follower, unused);
+}
+
 bool LinkingController::findPartner(ParamID id, ParamValue value, ParamID& partner, ParamValue& partnerValue) const
 {
     for (size_t pair = 0; pair < std::size(kContinuousPairs); ++pair) {

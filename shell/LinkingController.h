@@ -20,6 +20,8 @@ public:
     void setK84LinkedParam(ParamID id, ParamValue value);
     // Makes the pair holding id follow exactly: its offset becomes 0.
     void resetRelativeParam(ParamID id);
+    // The identifier that an edit of id moves with it, while "Link" is on.
+    bool findFollower(ParamID id, ParamID& follower) const;
 
     int32 getLinkState() const { return linkState.load(std::memory_order_relaxed); }
 

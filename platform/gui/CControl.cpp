@@ -61,6 +61,26 @@ void CControl::valueChanged()
         listener->valueChanged(this);
 }
 
+CMouseEventResult CControl::onMouseCancel()
+{
+    return endDrag();
+}
+
+void CControl::beginDrag()
+{
+    beginEdit();
+    dragging = true;
+}
+
+CMouseEventResult CControl::endDrag()
+{
+    if (!dragging)
+        return kMouseEventNotHandled;
+    dragging = false;
+    endEdit();
+    return kMouseEventHandled;
+}
+
 bool CControl::isDirty() const
 {
     return oldValue != value || CView::isDirty();

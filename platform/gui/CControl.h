@@ -40,6 +40,8 @@ public:
     virtual void endEdit();
     // Tells the listener of a new value.
     virtual void valueChanged();
+    // A drag's press will get no release: the drag ends here.
+    CMouseEventResult onMouseCancel() override;
 
     bool isDirty() const override;
     void setDirty(bool state = true) override;
@@ -52,6 +54,11 @@ public:
 protected:
     // Gives copy this control's value, range, default and background offset.
     void copyValuesTo(CControl& copy) const;
+    // A drag runs from a press the control got to that press's release or
+    // cancel, as one gesture; moves count only while it runs.
+    void beginDrag();
+    CMouseEventResult endDrag();
+    bool isDragging() const { return dragging; }
 
     CControlListener* listener;
     int32_t tag;
@@ -61,6 +68,9 @@ protected:
     float vmin = 0.f;
     float vmax = 1.f;
     CPoint backOffset;
+
+private:
+    bool dragging = false;
 };
 
 } // namespace VSTGUI

@@ -209,7 +209,7 @@ void CFrame::endPopup(FramePopup::Outcome outcome)
 bool CFrame::openTextField(const CRect& rect, const std::string& text, const TextFieldStyle& style, CView* owner,
                            ITextFieldListener* listener)
 {
-    auto field = std::make_shared<TextField>(rect, text, style);
+    auto field = std::make_shared<TextField>(rect, text, style, platformFrame ? platformFrame->getClipboard() : nullptr);
     return openPopup(field, owner, [field, listener](bool confirmed) {
         if (listener)
             listener->textFieldEnded(field->getText(), confirmed);

@@ -43,14 +43,14 @@ CMouseEventResult CVerticalSwitch::onMouseDown(CPoint& where, const CButtonState
 {
     if (!buttons.isLeftButton())
         return kMouseEventNotHandled;
-    beginEdit();
+    beginDrag();
     selectPositionAt(where);
     return kMouseEventHandled;
 }
 
 CMouseEventResult CVerticalSwitch::onMouseMoved(CPoint& where, const CButtonState& buttons)
 {
-    if (!buttons.isLeftButton())
+    if (!isDragging() || !buttons.isLeftButton())
         return kMouseEventNotHandled;
     selectPositionAt(where);
     return kMouseEventHandled;
@@ -58,8 +58,7 @@ CMouseEventResult CVerticalSwitch::onMouseMoved(CPoint& where, const CButtonStat
 
 CMouseEventResult CVerticalSwitch::onMouseUp(CPoint&, const CButtonState&)
 {
-    endEdit();
-    return kMouseEventHandled;
+    return endDrag();
 }
 
 bool CVerticalSwitch::isTypeOf(IdStringPtr type) const

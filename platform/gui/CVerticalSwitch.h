@@ -8,7 +8,8 @@ namespace VSTGUI {
 
 // A switch of several positions stacked from top to bottom, one film frame
 // each: value 0 is the top position and frame, value 1 the bottom one. A
-// left click or drag selects the position under the pointer.
+// left click or drag selects the position under the pointer; only a press
+// the switch got starts a drag, and its release or cancel ends it.
 class CVerticalSwitch : public CControl {
 public:
     // The film's frames are the view's height; there are as many positions

@@ -37,6 +37,9 @@ public:
     virtual CMouseEventResult onMouseMoved(CPoint& where, const CButtonState& buttons);
     virtual CMouseEventResult onMouseEntered(CPoint& where, const CButtonState& buttons);
     virtual CMouseEventResult onMouseExited(CPoint& where, const CButtonState& buttons);
+    // The press the view handled will get no release: it was removed, or
+    // another press came first. A gesture it began ends here.
+    virtual CMouseEventResult onMouseCancel();
     virtual bool onWheel(const CPoint& where, const float& distance, const CButtonState& buttons);
     // Passes both axes on to the form without an axis.
     virtual bool onWheel(const CPoint& where, const CMouseWheelAxis& axis, const float& distance,

@@ -32,8 +32,9 @@ bool CViewContainer::removeView(CView* view, bool withForget)
     auto it = std::find(children.begin(), children.end(), view);
     if (it == children.end())
         return false;
+    // While still attached, so that a gesture it began reaches the frame.
     if (mouseDownView == view)
-        mouseDownView = nullptr;
+        cancelMouseDown();
     if (mouseOverView == view)
         mouseOverView = nullptr;
     if (CFrame* frame = getFrame())
@@ -145,6 +146,8 @@ CPoint CViewContainer::toLocal(const CPoint& where) const
 
 CMouseEventResult CViewContainer::onMouseDown(CPoint& where, const CButtonState& buttons)
 {
+    // A press while the last one is still held: its release went elsewhere.
+    cancelMouseDown();
     CPoint local = toLocal(where);
     SharedPointer<CView> target(getViewAt(local, buttons));
     if (!target)
@@ -172,13 +175,29 @@ CMouseEventResult CViewContainer::onMouseMoved(CPoint& where, const CButtonState
         SharedPointer<CView> target(mouseDownView);
         return target->onMouseMoved(local, buttons);
     }
-    CView* view = getViewAt(local, buttons);
+    // No view handled a press: whatever buttons are held, the move only hovers.
+    const CButtonState hovering(buttons.getModifierState());
+    CView* view = getViewAt(local, hovering);
     if (view != mouseOverView)
-        changeMouseOverView(view, local, buttons);
+        changeMouseOverView(view, local, hovering);
     SharedPointer<CView> target(mouseOverView);
     if (!target)
         return kMouseEventNotHandled;
-    return target->onMouseMoved(local, buttons);
+    return target->onMouseMoved(local, hovering);
+}
+
+CMouseEventResult CViewContainer::onMouseCancel()
+{
+    cancelMouseDown();
+    return kMouseEventHandled;
+}
+
+void CViewContainer::cancelMouseDown()
+{
+    if (!mouseDownView)
+        return;
+    SharedPointer<CView> target(std::exchange(mouseDownView, nullptr));
+    target->onMouseCancel();
 }
 
 void CViewContainer::changeMouseOverView(CView* view, const CPoint& where, const CButtonState& buttons)

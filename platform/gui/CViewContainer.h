@@ -12,7 +12,10 @@ namespace VSTGUI {
 //
 // Mouse events go to the top-most child under the pointer, and only to it:
 // an event it leaves unhandled does not reach the views beneath. A handled
-// mouse-down captures the moves and the mouse-up that follow. The child that
+// mouse-down captures the moves and the mouse-up that follow; without it, a
+// move only hovers and reaches the child under the pointer with no button
+// held. A capture that ends without a mouse-up (the child is removed, or a
+// new press comes first) is cancelled with onMouseCancel. The child that
 // handles an event is kept alive while it does, so a handler may remove its
 // own container; a removed child loses any capture or hover it held.
 class CViewContainer : public CView {
@@ -51,6 +54,7 @@ public:
     CMouseEventResult onMouseUp(CPoint& where, const CButtonState& buttons) override;
     CMouseEventResult onMouseMoved(CPoint& where, const CButtonState& buttons) override;
     CMouseEventResult onMouseExited(CPoint& where, const CButtonState& buttons) override;
+    CMouseEventResult onMouseCancel() override;
     bool onWheel(const CPoint& where, const float& distance, const CButtonState& buttons) override;
     bool onWheel(const CPoint& where, const CMouseWheelAxis& axis, const float& distance,
                  const CButtonState& buttons) override;
@@ -62,6 +66,7 @@ public:
 protected:
     CPoint toLocal(const CPoint& where) const;
     void changeMouseOverView(CView* view, const CPoint& where, const CButtonState& buttons);
+    void cancelMouseDown();
 
     std::vector<CView*> children;
     CView* mouseDownView = nullptr;

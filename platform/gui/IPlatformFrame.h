@@ -9,6 +9,7 @@
 namespace VSTGUI {
 
 class FramePopup;
+class IClipboard;
 
 // The window a frame shows itself in.
 class IPlatformFrame {
@@ -27,6 +28,8 @@ public:
     // closePopup; false when there is no window for it.
     virtual bool openPopup(const std::shared_ptr<FramePopup>& popup) = 0;
     virtual void closePopup() = 0;
+    // The desktop's clipboard, null without one; it lives as long as the window.
+    virtual IClipboard* getClipboard() { return nullptr; }
 };
 
 } // namespace VSTGUI

@@ -42,11 +42,40 @@ std::string utf8(int32_t c)
     return out;
 }
 
+// Pasted text as the line can hold it: line breaks and tabs become spaces,
+// other control characters and bytes that are no UTF-8 are left out.
+std::string oneLine(const std::string& pasted)
+{
+    std::string line;
+    for (size_t i = 0; i < pasted.size();) {
+        const auto lead = static_cast<unsigned char>(pasted[i]);
+        const size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+                                                : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        int32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        size_t k = 1;
+        for (; k < length && i + k < pasted.size() && isContinuationByte(pasted[i + k]); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(pasted[i + k]) & 0x3F);
+        if (length == 0 || k < length) {
+            i += k;
+            continue;
+        }
+        i += length;
+        // The shortest form only: an overlong one is no character.
+        const int32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : length == 4 ? 0x10000 : 0;
+        if (c == '\n' || c == '\r' || c == '\t')
+            line += ' ';
+        else if (c >= least && isTypedCharacter(c))
+            line += utf8(c);
+    }
+    return line;
+}
+
 } // namespace
 
-TextField::TextField(const CRect& rect, const std::string& text, const TextFieldStyle& style)
-    : rect(rect), text(text), style(style), font(style.fontName.c_str(), style.fontSize, style.fontStyle),
-      caret(text.size())
+TextField::TextField(const CRect& rect, const std::string& text, const TextFieldStyle& style,
+                     IClipboard* clipboard)
+    : rect(rect), text(text), style(style), clipboard(clipboard),
+      font(style.fontName.c_str(), style.fontSize, style.fontStyle), caret(text.size())
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     measure = std::make_unique<CDrawContext>(surface);
@@ -70,7 +99,7 @@ size_t TextField::getSelectionEnd() const
 TextField::Outcome TextField::onKeyDown(const VstKeyCode& key)
 {
     if (key.modifier & MODIFIER_CONTROL)
-        return kConfirmed;
+        return onCtrlKey(key);
     const bool shift = (key.modifier & MODIFIER_SHIFT) != 0;
     switch (key.virt) {
     case VKEY_RETURN:
@@ -131,6 +160,52 @@ void TextField::onMouseMoved(const CPoint& where, const CButtonState& buttons)
 void TextField::onMouseUp()
 {
     dragging = false;
+}
+
+// The editing keys of any Linux text field, with or without Shift; Alt or
+// Super with them make another combination.
+TextField::Outcome TextField::onCtrlKey(const VstKeyCode& key)
+{
+    if (key.virt != 0 || (key.modifier & (MODIFIER_ALTERNATE | MODIFIER_COMMAND)))
+        return kConfirmed;
+    switch (key.character) {
+    case 'a':
+    case 'A':
+        anchor = 0;
+        moveCaret(text.size(), true);
+        return kOpen;
+    case 'c':
+    case 'C':
+        copySelection(false);
+        return kOpen;
+    case 'x':
+    case 'X':
+        copySelection(true);
+        return kOpen;
+    case 'v':
+    case 'V':
+        paste();
+        return kOpen;
+    default:
+        return kConfirmed;
+    }
+}
+
+void TextField::copySelection(bool cut)
+{
+    if (!hasSelection() || !clipboard)
+        return;
+    clipboard->setText(text.substr(getSelectionStart(), getSelectionEnd() - getSelectionStart()));
+    if (cut)
+        erase(getSelectionStart(), getSelectionEnd());
+}
+
+void TextField::paste()
+{
+    if (!clipboard)
+        return;
+    if (std::optional<std::string> pasted = clipboard->getText())
+        insert(oneLine(*pasted));
 }
 
 void TextField::insert(const std::string& characters)

@@ -9,6 +9,7 @@
 #include "platform/gui/CFontDesc.h"
 #include "platform/gui/CRect.h"
 #include "platform/gui/FramePopup.h"
+#include "platform/gui/IClipboard.h"
 #include "platform/gui/TextFieldStyle.h"
 
 namespace VSTGUI {
@@ -20,15 +21,17 @@ namespace VSTGUI {
 // first. Positions are in frame coordinates.
 class TextField : public FramePopup {
 public:
-    // Opens with the whole text selected.
-    TextField(const CRect& rect, const std::string& text, const TextFieldStyle& style);
+    // Opens with the whole text selected; copies and pastes through
+    // clipboard, which may be null and must outlive the field's input.
+    TextField(const CRect& rect, const std::string& text, const TextFieldStyle& style,
+              IClipboard* clipboard = nullptr);
     ~TextField() override;
     TextField(const TextField&) = delete;
     TextField& operator=(const TextField&) = delete;
 
-    // Return and Enter confirm, Escape cancels, and so does nothing else; a
-    // key with Ctrl (the key the kit calls Command) confirms rather than
-    // copying or pasting.
+    // Return and Enter confirm, Escape cancels, and so does nothing else.
+    // With Ctrl (the key the kit calls Command) alone, A selects all and C,
+    // X and V copy, cut and paste; any other key with Ctrl confirms.
     Outcome onKeyDown(const VstKeyCode& key) override;
     // Any button outside the field confirms; the left one inside puts the
     // caret (Shift: extends the selection) and starts a drag that selects.
@@ -51,6 +54,9 @@ public:
 
 private:
     bool hasSelection() const { return caret != anchor; }
+    Outcome onCtrlKey(const VstKeyCode& key);
+    void copySelection(bool cut);
+    void paste();
     void insert(const std::string& characters);
     void erase(size_t from, size_t to);
     void deleteBackward();
@@ -69,6 +75,7 @@ private:
     CRect rect;
     std::string text;
     TextFieldStyle style;
+    IClipboard* clipboard;
     CFontDesc font;
     size_t caret;
     size_t anchor = 0;

@@ -57,7 +57,7 @@ std::shared_ptr<X11Frame> X11Frame::open(IPlatformFrameCallback* callback, void*
 }
 
 X11Frame::X11Frame(IPlatformFrameCallback* callback, Display* display, Window window, cairo_surface_t* surface)
-    : callback(callback), display(display), window(window), surface(surface)
+    : callback(callback), display(display), window(window), surface(surface), clipboard(display, window)
 {
 }
 
@@ -100,8 +100,11 @@ void X11Frame::handlePopupEvent(XEvent& event)
         popupWindow->paint(lastBackBuffer);
         break;
     case FocusOut:
-        // Focus moving into the window or the pointer's own notices are no loss.
-        if ((event.xfocus.mode == NotifyNormal || event.xfocus.mode == NotifyWhileGrabbed)
+        // Focus moving into the window or the pointer's own notices are no
+        // loss, nor a focus move while the popup holds the keyboard: the keys
+        // still come here. Once its grab is gone, focus moves are normal again.
+        if ((event.xfocus.mode == NotifyNormal
+             || (event.xfocus.mode == NotifyWhileGrabbed && !popupWindow->holdsKeyboard()))
             && event.xfocus.detail != NotifyInferior && event.xfocus.detail != NotifyPointer)
             callback->platformOnPopupFocusLost();
         break;
@@ -140,18 +143,18 @@ void X11Frame::handle(XEvent& event, const CPoint& origin)
         callback->platformOnMouseMoved(where, X11EventTranslator::buttonsFromState(event.xmotion.state));
         break;
     }
-    case EnterNotify: {
-        CPoint where = CPoint(event.xcrossing.x, event.xcrossing.y);
-        callback->platformOnMouseMoved(where, X11EventTranslator::buttonsFromState(event.xcrossing.state));
+    case EnterNotify:
+    case LeaveNotify:
+        handleCrossing(event.xcrossing);
         break;
-    }
-    case LeaveNotify: {
-        CPoint where = CPoint(event.xcrossing.x, event.xcrossing.y);
-        callback->platformOnMouseExited(where, X11EventTranslator::buttonsFromState(event.xcrossing.state));
-        break;
-    }
     case KeyPress:
         handleKey(event.xkey, true);
+        break;
+    case SelectionRequest:
+        clipboard.answer(event.xselectionrequest);
+        break;
+    case SelectionClear:
+        clipboard.release();
         break;
     case KeyRelease:
         handleKey(event.xkey, false);
@@ -163,6 +166,7 @@ void X11Frame::handle(XEvent& event, const CPoint& origin)
 
 void X11Frame::handleButtonPress(const XButtonEvent& event, const CPoint& origin)
 {
+    clipboard.setEventTime(event.time);
     CPoint where = CPoint(origin.x + event.x, origin.y + event.y);
     // The state holds the modifiers and the buttons held before this one.
     CButtonState modifiers(X11EventTranslator::buttonsFromState(event.state).getModifierState());
@@ -192,8 +196,24 @@ void X11Frame::handleButtonRelease(const XButtonEvent& event, const CPoint& orig
     callback->platformOnMouseUp(where, CButtonState(modifiers() | button));
 }
 
+// A window manager's click grab wraps each press in a grab and an ungrab
+// crossing, with the button already held: the pointer did not move, so they
+// are no events at all. Any other crossing only hovers, whatever is held.
+void X11Frame::handleCrossing(const XCrossingEvent& event)
+{
+    if (event.mode != NotifyNormal)
+        return;
+    CPoint where = CPoint(event.x, event.y);
+    const CButtonState modifiers(X11EventTranslator::buttonsFromState(event.state).getModifierState());
+    if (event.type == EnterNotify)
+        callback->platformOnMouseMoved(where, modifiers);
+    else
+        callback->platformOnMouseExited(where, modifiers);
+}
+
 void X11Frame::handleKey(XKeyEvent& event, bool down)
 {
+    clipboard.setEventTime(event.time);
     char text[8] = {};
     KeySym keysym = 0;
     XLookupString(&event, text, sizeof(text) - 1, &keysym, nullptr);

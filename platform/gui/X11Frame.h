@@ -7,6 +7,7 @@
 
 #include "platform/gui/DoubleClickDetector.h"
 #include "platform/gui/IPlatformFrame.h"
+#include "platform/gui/X11Clipboard.h"
 #include "platform/gui/X11PopupWindow.h"
 
 namespace VSTGUI {
@@ -28,6 +29,7 @@ public:
     bool getScreenArea(CRect& area) const override;
     bool openPopup(const std::shared_ptr<FramePopup>& popup) override;
     void closePopup() override;
+    IClipboard* getClipboard() override { return &clipboard; }
 
     Window getWindow() const { return window; }
 
@@ -38,6 +40,7 @@ private:
     void handlePopupEvent(XEvent& event);
     void handleButtonPress(const XButtonEvent& event, const CPoint& origin);
     void handleButtonRelease(const XButtonEvent& event, const CPoint& origin);
+    void handleCrossing(const XCrossingEvent& event);
     void handleKey(XKeyEvent& event, bool down);
 
     IPlatformFrameCallback* callback;
@@ -47,6 +50,7 @@ private:
     // The host destroyed its window, and this one with it.
     bool destroyed = false;
     DoubleClickDetector doubleClicks;
+    X11Clipboard clipboard;
     std::unique_ptr<X11PopupWindow> popupWindow;
     // The frame's pixels as last presented, shown under the popup.
     cairo_surface_t* lastBackBuffer = nullptr;

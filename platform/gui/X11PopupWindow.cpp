@@ -92,7 +92,11 @@ X11PopupWindow::X11PopupWindow(Display* display, Window window, const CRect& are
 
 // Without the grab (another client holds one, or the frame is not shown)
 // the popup still works: presses on the frame reach it through the frame,
-// and it hears when it loses the focus.
+// and it hears when it loses the focus. With the pointer held, it holds the
+// keyboard too: a host or window manager that moves the focus as the popup
+// opens (its own click handling does) would otherwise take the keys away.
+// The keyboard is held only with the pointer, so that a press elsewhere
+// always reaches the popup and ends it.
 void X11PopupWindow::takeInput()
 {
     X11ErrorTrap trap(display);
@@ -102,11 +106,16 @@ void X11PopupWindow::takeInput()
     pointerGrabbed = XGrabPointer(display, window, False, kPointerMask, GrabModeAsync, GrabModeAsync, None, None,
                                   CurrentTime)
                      == GrabSuccess;
+    keyboardGrabbed = pointerGrabbed
+                      && XGrabKeyboard(display, window, False, GrabModeAsync, GrabModeAsync, CurrentTime)
+                             == GrabSuccess;
 }
 
 X11PopupWindow::~X11PopupWindow()
 {
     X11ErrorTrap trap(display);
+    if (keyboardGrabbed)
+        XUngrabKeyboard(display, CurrentTime);
     if (pointerGrabbed)
         XUngrabPointer(display, CurrentTime);
     Window focus = None;

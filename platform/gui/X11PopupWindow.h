@@ -12,8 +12,8 @@ namespace VSTGUI {
 class FramePopup;
 
 // The window of an open popup, with the keyboard focus and, where the server
-// allows, the pointer grabbed, so that a press anywhere on the screens
-// reaches it. A popup that stays in the frame gets a child of the frame's
+// allows, the pointer and the keyboard grabbed, so that a press anywhere on
+// the screens and every key reach it. A popup that stays in the frame gets a child of the frame's
 // window; one that may leave it a window of the screen's own that no window
 // manager moves. Closing it gives the focus back and releases the pointer.
 class X11PopupWindow {
@@ -28,6 +28,8 @@ public:
     Window getWindow() const { return window; }
     // The window's place in frame coordinates.
     const CRect& getArea() const { return area; }
+    // While it does, focus moves take no keys from it.
+    bool holdsKeyboard() const { return keyboardGrabbed; }
     // Shows the frame's pixels under the popup, then the popup.
     void paint(cairo_surface_t* frameBackBuffer);
 
@@ -42,6 +44,7 @@ private:
     cairo_surface_t* surface = nullptr;
     Window previousFocus = None;
     bool pointerGrabbed = false;
+    bool keyboardGrabbed = false;
 };
 
 } // namespace VSTGUI

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,58 @@ TEST_F(BandKnob, DraggingTheGainMovesAStepPerPixelUpAndATenthWithShift)
     frame.move(kCentre.x, kCentre.y - 100, kLButton | kShift);
     EXPECT_NEAR(0.5f, knob->getValue(), 1e-6) << "moving back undoes the steps";
     frame.up(kCentre.x, kCentre.y - 100);
+}
+
+TEST_F(BandKnob, OnlyAPressOfItsOwnStartsADragAndItsReleaseOrCancelEndsIt)
+{
+    // A drag that ends leaves its start points behind.
+    drag(kCentre, 0, -30);
+    log.take();
+    const CPoint far(kCentre.x + 30, kCentre.y + 40);
+    const struct {
+        const char* what;
+        std::function<void()> events;
+        Lines heard;
+    } cases[] = {
+        {"a move with the button held and no press",
+         [&] {
+             CPoint where = far;
+             knob->onMouseMoved(where, kLButton);
+             frame.move(far.x, far.y);
+         },
+         {}},
+        {"moves after a double click's reset",
+         [&] {
+             frame.down(kCentre, kLButton | kDoubleClick);
+             frame.move(far.x, far.y);
+             frame.up(far.x, far.y);
+         },
+         {"begin 38", "changed 38 0.5", "end 38"}},
+        {"a second press elsewhere before the release",
+         [&] {
+             frame.down(kCentre);
+             frame.down(-50, -30);
+             frame.move(far.x, far.y);
+             frame.up(far.x, far.y);
+         },
+         {"begin 38", "changed 38 0.5", "end 38"}},
+        {"the knob taken away while held",
+         [&] {
+             frame.down(kCentre);
+             knob->remember();
+             frame.container->removeView(knob);
+             frame.up(far.x, far.y);
+             frame.container->addView(knob);
+         },
+         {"begin 38", "changed 38 0.5", "end 38"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        knob->setValue(0.5f);
+        c.events();
+        EXPECT_EQ(0.5f, knob->getValue());
+        EXPECT_EQ(c.heard, log.take());
+    }
 }
 
 TEST_F(BandKnob, DraggingTheRingPassesEveryPositionIn96Pixels)

@@ -105,9 +105,11 @@ TEST_F(NameField, ReturnTakesTheTypedTextAndEscapeKeepsTheOldOneAndBothNotifyOnc
 TEST_F(NameField, ACtrlCombinationOrAPressOutsideConfirms)
 {
     click();
-    type("Copy");
-    key(characterKey('c', MODIFIER_CONTROL));
-    EXPECT_STREQ("Copy", field->getText()) << "Ctrl-C confirms rather than copies";
+    type("Saved");
+    key(characterKey('a', MODIFIER_CONTROL));
+    EXPECT_TRUE(field->isBeingEdited()) << "Ctrl+A selects, and the edit goes on";
+    key(characterKey('s', MODIFIER_CONTROL));
+    EXPECT_STREQ("Saved", field->getText());
     EXPECT_EQ(3u, log.take().size());
 
     click();

@@ -95,6 +95,35 @@ TEST_F(PreampKnobs, TheHighPassWheelStepsOnePositionAndWrapsRoundBothEnds)
     EXPECT_EQ(4, highPass->getLastPosition());
 }
 
+TEST_F(PreampKnobs, TheHighPassWheelAndResetActOnTheSelectorBeyondItsDiscToo)
+{
+    // Each point lies more than the disc's 50 pixels from the centre; a
+    // click on a label chooses its position, so only a corner resets.
+    const struct {
+        CPoint where;
+        bool onLabel;
+    } beyondTheDisc[] = {
+        {CPoint(7 + 2, 128 + 2), false},     // the top-left corner
+        {CPoint(7 + 110, 128 + 110), false}, // the bottom-right corner
+        {CPoint(7 + 100, 128 + 10), true},   // the outer end of position 1's label
+        {CPoint(7 + 12, 128 + 16), true},    // the outer end of position 11's label
+    };
+    for (const auto& c : beyondTheDisc) {
+        SCOPED_TRACE(testing::Message() << c.where.x << "," << c.where.y);
+        highPass->setValue(highPassValueOf(4));
+        EXPECT_TRUE(frame.wheel(c.where.x, c.where.y, 1.f));
+        EXPECT_EQ(highPassValueOf(5), highPass->getValue());
+        EXPECT_FALSE(highPass->isEditExt());
+        EXPECT_EQ((Lines{"begin 10", "changed 10 0.454545", "end 10"}), log.take());
+        if (c.onLabel)
+            continue;
+        frame.down(c.where, kLButton | kDoubleClick);
+        EXPECT_EQ(0.f, highPass->getValue());
+        EXPECT_EQ((Lines{"begin 10", "changed 10 0", "end 10"}), log.take());
+    }
+    EXPECT_EQ(0.f, highPass->getExtValue()) << "the hidden ring never moves";
+}
+
 TEST_F(PreampKnobs, TheHighPassOffLabelTogglesBetweenOffAndTheLastPositionChosen)
 {
     EXPECT_EQ(kMouseDownEventHandledButDontNeedMovedOrUpEvents, frame.down(kOffLabel));

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -565,6 +568,136 @@ TEST_F(TemplateEditorTest, PowerOffReachesEveryPanel)
     EXPECT_EQ(0, proc->getPower());
     hosted->setParameter(kIdPower, 1.0f);
     EXPECT_EQ(1, proc->getPower());
+}
+
+// What the host heard of one user action: the identifiers whose gestures
+// began, those automated, and every call out of place.
+struct HeardGestures {
+    std::set<int> begun;
+    std::set<int> automated;
+    std::vector<std::string> faults;
+};
+
+HeardGestures gesturesIn(const std::vector<HostCall>& calls)
+{
+    HeardGestures heard;
+    std::set<int> open;
+    for (const HostCall& call : calls) {
+        const int id = call.index;
+        const std::string which = std::to_string(id);
+        if (call.opcode == audioMasterBeginEdit) {
+            if (!open.insert(id).second)
+                heard.faults.push_back("begin " + which + " inside its own gesture");
+            heard.begun.insert(id);
+        } else if (call.opcode == audioMasterEndEdit) {
+            if (open.erase(id) == 0)
+                heard.faults.push_back("end " + which + " without a begin");
+        } else if (call.opcode == audioMasterAutomate) {
+            heard.automated.insert(id);
+            if (open.count(id) == 0)
+                heard.faults.push_back("automate " + which + " outside its gesture");
+        }
+    }
+    for (int id : open)
+        heard.faults.push_back("begin " + std::to_string(id) + " without an end");
+    return heard;
+}
+
+// Every way the mouse edits a control of the editor's panels, for each
+// control kind: clicks, drags and wheel turns on the centre, and on knobs
+// their rings, labels, double clicks and corners; with the channels linked
+// and not. The host must hear every edit inside a gesture of its own
+// identifier, and no gesture of an identifier it does not hear edited.
+TEST_F(TemplateEditorTest, EveryEditTheHostHearsSitsInAGestureOfItsOwnIdentifier)
+{
+    struct Target {
+        std::function<StripEditor*()> panel;
+        int32_t index;
+    };
+    auto restore = [&] {
+        hosted->setParameter(kIdPower, 1.0f);
+        hosted->setParameter(kIdBpsCh1, 0.0f);
+        hosted->setParameter(kIdBpsCh2, 0.0f);
+        if constexpr (!kIsStereo) {
+            hosted->setParameter(kIdTX14, 1.0f);
+            hosted->setParameter(kId2x, 0.0f);
+        }
+    };
+    restore();
+    // The panels are rebuilt by layout changes: each target is found anew.
+    std::vector<Target> targets;
+    const std::vector<std::function<StripEditor*()>> panels = {
+        [this] { return editor->getStripTX9(false); }, [this] { return editor->getStripK84(false, false); },
+        [this] { return editor->getStripTX9(true); },  [this] { return editor->getStripK84(true, false); },
+        [this] { return static_cast<StripEditor*>(editor->getMainPanel()); }};
+    for (const auto& panel : panels)
+        for (int32_t i = 0; panel() && i < panel()->getContainer()->getNbViews(); ++i)
+            targets.push_back({panel, i});
+
+    auto toFrame = [](const Target& target, CPoint local) {
+        const CRect& placed = target.panel()->getContainer()->getViewSize();
+        return CPoint(placed.left + local.x, placed.top + local.y);
+    };
+    auto drag = [this](CPoint from) {
+        CPoint at = from;
+        frame()->platformOnMouseDown(at, kLButton);
+        for (int up = 1; up <= 10; ++up) {
+            at = CPoint(from.x, from.y - up);
+            frame()->platformOnMouseMoved(at, kLButton);
+        }
+        frame()->platformOnMouseUp(at, kLButton);
+    };
+    std::map<std::string, HeardGestures> byKind;
+    for (float link : kIsStereo ? std::vector<float>{0.f} : std::vector<float>{0.f, 1.f}) {
+        if constexpr (!kIsStereo)
+            hosted->setParameter(kIdLink, link);
+        for (const Target& target : targets) {
+            auto* control = dynamic_cast<CControl*>(target.panel()->getContainer()->getView(target.index));
+            if (!control || control->getTag() == kIdAbout)
+                continue;
+            const std::string kind = kindOf(control);
+            const CRect rect = control->getViewSize();
+            std::vector<std::pair<std::string, std::function<void(CPoint)>>> actions = {
+                {"click", [&](CPoint at) { click(at); }},
+                {"drag", drag},
+                {"wheel", [&](CPoint at) { wheel(at, 1.f); }},
+            };
+            std::vector<std::pair<std::string, CPoint>> places = {{"centre", rect.getCenter()}};
+            if (auto* knob = dynamic_cast<CAnimCoaxK84Knob*>(control)) {
+                const CPoint centre = knob->getIntCenter();
+                places = {{"centre", centre},
+                          {"ring", CPoint(centre.x + knob->getIntRadius() + 3, centre.y)},
+                          {"corner", CPoint(rect.left + 2, rect.top + 2)},
+                          {"label", kind == "band" ? CPoint(rect.left + 90, rect.top + 90)
+                                                   : CPoint(rect.left + 95, rect.top + 75)}};
+                actions.push_back({"double click", [&](CPoint at) { click(at, kLButton | kDoubleClick); }});
+            }
+            for (const auto& [placeName, place] : places) {
+                for (const auto& [actionName, act] : actions) {
+                    SCOPED_TRACE(kind + " " + std::to_string(control->getTag()) + " " + actionName + " on the "
+                                 + placeName + (link != 0.f ? ", linked" : ""));
+                    const CPoint at = toFrame(target, place);
+                    host.clear();
+                    act(at);
+                    const HeardGestures heard = gesturesIn(host.calls());
+                    EXPECT_EQ(std::vector<std::string>{}, heard.faults);
+                    EXPECT_EQ(heard.automated, heard.begun);
+                    HeardGestures& all = byKind[kind];
+                    all.begun.insert(heard.begun.begin(), heard.begun.end());
+                    all.automated.insert(heard.automated.begin(), heard.automated.end());
+                    restore();
+                    // A restored layout rebuilt the panels.
+                    control = dynamic_cast<CControl*>(target.panel()->getContainer()->getView(target.index));
+                }
+            }
+        }
+    }
+    // Every kind of control that edits was heard editing.
+    std::vector<std::string> kinds = {"band", "drive", "freq", "gain", "onoff", "powered"};
+    if constexpr (!kIsStereo)
+        kinds.insert(kinds.end(), {"switch", "blink", "resize"});
+    for (const std::string& kind : kinds)
+        EXPECT_FALSE(byKind[kind].automated.empty()) << kind;
 }
 
 } // namespace

@@ -49,20 +49,6 @@ protected:
         return fieldWindow;
     }
 
-    void press(Window window, KeySym keysym, unsigned int state = 0)
-    {
-        XEvent event{};
-        event.xkey.type = KeyPress;
-        event.xkey.display = display;
-        event.xkey.window = window;
-        event.xkey.root = DefaultRootWindow(display);
-        event.xkey.keycode = XKeysymToKeycode(display, keysym);
-        event.xkey.state = state;
-        event.xkey.same_screen = True;
-        XSendEvent(display, window, False, KeyPressMask, &event);
-        XFlush(display);
-    }
-
     CVEKTextEdit* field = nullptr;
     EditLog log;
 };
@@ -83,38 +69,56 @@ TEST_F(NameFieldUnderXvfb, TheNativeFieldTakesTheKeyboardAndThePointerUntilRetur
     EXPECT_EQ(16u, height);
     EXPECT_EQ(fieldWindow, focusedWindow());
     EXPECT_TRUE(pointerIsGrabbed()) << "a press anywhere reaches the field";
+    EXPECT_TRUE(keyboardIsGrabbed()) << "every key reaches the field";
 
     // Ctrl's own press, and Shift's with Ctrl held, are no key combination.
-    press(fieldWindow, XK_Control_L);
-    press(fieldWindow, XK_Shift_L, ControlMask);
-    press(fieldWindow, XK_H, ShiftMask);
-    press(fieldWindow, XK_i);
+    sendKey(fieldWindow, XK_Control_L);
+    sendKey(fieldWindow, XK_Shift_L, ControlMask);
+    sendKey(fieldWindow, XK_H, ShiftMask);
+    sendKey(fieldWindow, XK_i);
     ASSERT_TRUE(pumpUntil([&] { return frame->getTextField() && frame->getTextField()->getText() == "Hi"; }));
     const std::vector<uint32_t> shown = screenshot(fieldWindow, 116, 16);
     ASSERT_EQ(116u * 16u, shown.size());
     EXPECT_EQ(kBackground, shown[0]) << "the frame shows through where the field has no text";
     EXPECT_GT(std::count(shown.begin(), shown.end(), 0xFFFFFFu), 0) << "white text";
 
-    press(fieldWindow, XK_Return);
+    sendKey(fieldWindow, XK_Return);
     ASSERT_TRUE(pumpUntil([&] { return !field->isBeingEdited(); }));
     EXPECT_STREQ("Hi", field->getText());
     EXPECT_EQ((std::vector<std::string>{"begin 1000", "changed 1000 0", "end 1000"}), log.lines);
     EXPECT_EQ(0u, onlyChild(frameWindow)) << "the field's window is gone";
     EXPECT_FALSE(pointerIsGrabbed());
+    EXPECT_FALSE(keyboardIsGrabbed());
 }
 
-TEST_F(NameFieldUnderXvfb, LosingTheKeyboardFocusConfirms)
+TEST_F(NameFieldUnderXvfb, AFocusMoveEndsTheEditOnlyWhereTheFieldCouldNotHoldTheKeyboard)
 {
-    const Window fieldWindow = clickTheControl();
-    ASSERT_NE(0u, fieldWindow);
-    press(fieldWindow, XK_x);
-    ASSERT_TRUE(pumpUntil([&] { return frame->getTextField() && frame->getTextField()->getText() == "x"; }));
+    for (bool keyboardTaken : {false, true}) {
+        SCOPED_TRACE(keyboardTaken ? "another client holds the keyboard" : "the field holds the keyboard");
+        log.lines.clear();
+        if (keyboardTaken)
+            XGrabKeyboard(display, host, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+        const Window fieldWindow = clickTheControl();
+        ASSERT_NE(0u, fieldWindow);
+        sendKey(fieldWindow, XK_x);
+        ASSERT_TRUE(pumpUntil([&] { return frame->getTextField() && frame->getTextField()->getText() == "x"; }));
 
-    XSetInputFocus(display, host, RevertToParent, CurrentTime);
-    XFlush(display);
-    ASSERT_TRUE(pumpUntil([&] { return !field->isBeingEdited(); }));
-    EXPECT_STREQ("x", field->getText());
-    EXPECT_EQ(3u, log.lines.size());
+        XSetInputFocus(display, host, RevertToParent, CurrentTime);
+        XSync(display, False);
+        if (keyboardTaken)
+            pumpUntil([&] { return !field->isBeingEdited(); });
+        else
+            pumpFor(std::chrono::milliseconds(200));
+        EXPECT_EQ(!keyboardTaken, field->isBeingEdited());
+        if (!keyboardTaken) {
+            sendKey(fieldWindow, XK_y);
+            sendKey(fieldWindow, XK_Return);
+            ASSERT_TRUE(pumpUntil([&] { return !field->isBeingEdited(); }));
+        }
+        EXPECT_STREQ(keyboardTaken ? "x" : "xy", field->getText());
+        EXPECT_EQ(3u, log.lines.size());
+        XUngrabKeyboard(display, CurrentTime);
+    }
 }
 
 TEST_F(NameFieldUnderXvfb, UnderTheGrabAPressOutsideTheFieldConfirmsAndOneInsidePutsTheCaret)
@@ -130,4 +134,16 @@ TEST_F(NameFieldUnderXvfb, UnderTheGrabAPressOutsideTheFieldConfirmsAndOneInside
     ASSERT_TRUE(pumpUntil([&] { return !field->isBeingEdited(); }));
     EXPECT_STREQ("Old", field->getText());
     EXPECT_EQ(3u, log.lines.size());
+    EXPECT_FALSE(keyboardIsGrabbed());
+    EXPECT_FALSE(pointerIsGrabbed());
+}
+
+TEST_F(NameFieldUnderXvfb, ClosingTheEditorWhileTheFieldIsOpenLetsGoOfTheKeyboardAndThePointer)
+{
+    ASSERT_NE(0u, clickTheControl());
+    ASSERT_TRUE(keyboardIsGrabbed());
+    frame->close();
+    frame = nullptr;
+    EXPECT_FALSE(keyboardIsGrabbed());
+    EXPECT_FALSE(pointerIsGrabbed());
 }

@@ -108,3 +108,22 @@ TEST_F(MonitorSwitch, WhileUnpoweredItDrawsNothingAndSwallowsEveryInput)
     EXPECT_EQ(0.5f, monitor->getValue());
     EXPECT_TRUE(log.take().empty());
 }
+
+TEST_F(MonitorSwitch, OnlyAPressOfItsOwnStartsADragAndAnyWayOutEndsIt)
+{
+    show(0.f);
+    CPoint bottom(20, 260);
+    EXPECT_EQ(kMouseEventNotHandled, monitor->onMouseMoved(bottom, kLButton));
+    EXPECT_EQ(kMouseEventNotHandled, monitor->onMouseUp(bottom, kLButton));
+    frame.move(20, 260);
+    EXPECT_EQ(0.f, monitor->getValue());
+    EXPECT_TRUE(log.take().empty());
+
+    // The release went elsewhere: the next press ends the drag first.
+    frame.down(20, 180);
+    frame.down(500, 500);
+    frame.move(20, 260);
+    frame.up(20, 260);
+    EXPECT_EQ(0.f, monitor->getValue());
+    EXPECT_EQ((Lines{"begin 3", "end 3"}), log.take());
+}

@@ -117,6 +117,14 @@ TEST_F(Dispatch, TheWheelGoesToTheTopMostViewUnderThePointer)
     EXPECT_EQ((Log{"B wheel 50,50"}), take());
 }
 
+TEST_F(Dispatch, RemovingTheContainerOfTheCapturedViewCancelsItsPressOnce)
+{
+    down(100, 100);
+    frame->removeView(container);
+    up(100, 100);
+    EXPECT_EQ((Log{"B down 50,50", "B cancel", "B destroyed", "A destroyed"}), take());
+}
+
 TEST_F(Dispatch, AViewWhoseHandlerClosesItsContainerLivesUntilTheHandlerIsDone)
 {
     b->onDown = [this] {
@@ -124,7 +132,8 @@ TEST_F(Dispatch, AViewWhoseHandlerClosesItsContainerLivesUntilTheHandlerIsDone)
         log.push_back(container->isAttached() ? "container attached" : "container detached");
     };
     EXPECT_EQ(kMouseEventHandled, down(100, 100));
-    EXPECT_EQ((Log{"B down 50,50", "container detached", "B destroyed", "A destroyed"}), take());
+    // Its press will get no release: it hears so as its container goes.
+    EXPECT_EQ((Log{"B down 50,50", "container detached", "B cancel", "B destroyed", "A destroyed"}), take());
     // The closed view holds no capture: the up and the moves find no view.
     up(100, 100);
     move(100, 100);
@@ -140,7 +149,7 @@ TEST_F(Dispatch, ARemovedViewLosesItsCaptureAndItsHover)
     move(65, 65);
     container->removeView(a, false);
     move(100, 100);
-    EXPECT_EQ((Log{"B down 50,50", "A entered 15,15", "A moved 15,15"}), take());
+    EXPECT_EQ((Log{"B down 50,50", "B cancel", "A entered 15,15", "A moved 15,15"}), take());
     a->forget();
     b->forget();
 }

@@ -44,6 +44,11 @@ public:
         record("exited", where);
         return VSTGUI::kMouseEventHandled;
     }
+    VSTGUI::CMouseEventResult onMouseCancel() override
+    {
+        log->push_back(name + " cancel");
+        return VSTGUI::kMouseEventHandled;
+    }
     bool onWheel(const VSTGUI::CPoint& where, const float&, const VSTGUI::CButtonState&) override
     {
         record("wheel", where);

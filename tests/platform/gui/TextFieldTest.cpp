@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "Pixels.h"
 #include "RecordingView.h"
 #include "platform/gui/CFrame.h"
+#include "platform/gui/IClipboard.h"
 #include "platform/gui/ITextFieldListener.h"
 #include "platform/gui/TextField.h"
 
@@ -23,6 +25,13 @@ TextFieldStyle style()
     s.fontSize = 11;
     return s;
 }
+
+// A clipboard in memory.
+struct FakeClipboard : IClipboard {
+    void setText(const std::string& copied) override { text = copied; }
+    std::optional<std::string> getText() override { return text; }
+    std::optional<std::string> text;
+};
 
 // Feeds keys while the field answers that it is still editing.
 TextField::Outcome type(TextField& field, const std::vector<VstKeyCode>& keys)
@@ -78,17 +87,69 @@ TEST(TextField, ReturnAndCtrlCombinationsConfirmAndEscapeCancels)
         {virtualKey(VKEY_RETURN), TextField::kConfirmed},
         {virtualKey(VKEY_ENTER), TextField::kConfirmed},
         {virtualKey(VKEY_ESCAPE), TextField::kCancelled},
-        {characterKey('c', MODIFIER_CONTROL), TextField::kConfirmed},
-        {characterKey('v', MODIFIER_CONTROL), TextField::kConfirmed},
+        {characterKey('b', MODIFIER_CONTROL), TextField::kConfirmed},
+        {characterKey('s', MODIFIER_CONTROL), TextField::kConfirmed},
+        {characterKey('v', MODIFIER_CONTROL | MODIFIER_ALTERNATE), TextField::kConfirmed},
+        {characterKey('a', MODIFIER_CONTROL | MODIFIER_COMMAND), TextField::kConfirmed},
         {virtualKey(VKEY_LEFT, MODIFIER_CONTROL), TextField::kConfirmed},
         {virtualKey(VKEY_TAB), TextField::kOpen},
     };
     for (const auto& c : cases) {
-        TextField field(kFieldRect, "Old", style());
+        FakeClipboard clipboard;
+        clipboard.text = "clip";
+        TextField field(kFieldRect, "Old", style(), &clipboard);
         field.onKeyDown(characterKey('x'));
         EXPECT_EQ(c.outcome, field.onKeyDown(c.key)) << int(c.key.virt) << " " << c.key.character;
-        EXPECT_EQ("x", field.getText()) << "Ctrl-C and Ctrl-V neither copy nor paste";
+        EXPECT_EQ("x", field.getText());
+        EXPECT_EQ("clip", clipboard.text);
     }
+}
+
+TEST(TextField, CtrlASelectsAllAndCtrlCXAndVCopyCutAndPasteAsOneLine)
+{
+    const VstKeyCode selectAll = characterKey('a', MODIFIER_CONTROL), copy = characterKey('c', MODIFIER_CONTROL);
+    const VstKeyCode cut = characterKey('x', MODIFIER_CONTROL), paste = characterKey('v', MODIFIER_CONTROL);
+    const VstKeyCode home = virtualKey(VKEY_HOME), shiftRight = virtualKey(VKEY_RIGHT, MODIFIER_SHIFT);
+    const struct {
+        const char* name;
+        std::optional<std::string> clipboardBefore;
+        std::vector<VstKeyCode> keys;
+        std::string text;
+        std::optional<std::string> clipboardAfter;
+        size_t selectionStart, selectionEnd;
+    } cases[] = {
+        {"Ctrl+A after typing selects it all", std::nullopt, {characterKey('x'), characterKey('y'), selectAll},
+         "xy", std::nullopt, 0, 2},
+        {"with Shift too", std::nullopt, {home, characterKey('A', MODIFIER_CONTROL | MODIFIER_SHIFT)}, "Old",
+         std::nullopt, 0, 3},
+        {"copy keeps the text and the selection", "before", {home, shiftRight, shiftRight, copy}, "Old", "Ol", 0, 2},
+        {"copy without a selection leaves the clipboard", "before", {home, copy}, "Old", "before", 0, 0},
+        {"cut", std::nullopt, {home, shiftRight, cut}, "ld", "O", 0, 0},
+        {"paste replaces the selection", "New", {paste}, "New", "New", 3, 3},
+        {"paste at the caret", "\xE2\x82\xAC", {home, paste}, "\xE2\x82\xAC" "Old", "\xE2\x82\xAC", 3, 3},
+        {"line breaks and tabs become spaces", "a\r\nb\tc", {paste}, "a  b c", "a\r\nb\tc", 6, 6},
+        {"control characters and broken UTF-8 are left out",
+         "a\x01\x7F" "b\xC3" "c\xE2\x82" "d\xC0\xAF" "e\xC3\xBC",
+         {paste}, "abcde\xC3\xBC", std::nullopt, 7, 7},
+        {"an empty clipboard pastes nothing", std::nullopt, {home, paste}, "Old", std::nullopt, 0, 0},
+    };
+    for (const auto& c : cases) {
+        FakeClipboard clipboard;
+        clipboard.text = c.clipboardBefore;
+        TextField field(kFieldRect, "Old", style(), &clipboard);
+        EXPECT_EQ(TextField::kOpen, type(field, c.keys)) << c.name;
+        EXPECT_EQ(c.text, field.getText()) << c.name;
+        if (c.clipboardAfter) {
+            EXPECT_EQ(c.clipboardAfter, clipboard.text) << c.name;
+        }
+        EXPECT_EQ(c.selectionStart, field.getSelectionStart()) << c.name;
+        EXPECT_EQ(c.selectionEnd, field.getSelectionEnd()) << c.name;
+    }
+
+    // Without a clipboard the keys keep the field open and cut nothing away.
+    TextField field(kFieldRect, "Old", style());
+    EXPECT_EQ(TextField::kOpen, type(field, {copy, cut, paste}));
+    EXPECT_EQ("Old", field.getText());
 }
 
 TEST(TextField, ThePointerPutsTheCaretAndDragsASelectionAndAPressOutsideConfirms)

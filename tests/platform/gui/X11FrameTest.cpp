@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 
+#include <string>
 #include <vector>
 
 #include "Pixels.h"
@@ -118,6 +119,146 @@ TEST_F(X11FrameUnderXvfb, ButtonPressesReachTheViewsAndTwoQuickOnesMakeADoubleCl
     EXPECT_EQ(CPoint(12, 7), clicks->points[0]);
     EXPECT_EQ(kLButton, clicks->buttons[0]());
     EXPECT_EQ(kLButton | kDoubleClick, clicks->buttons[1]());
+    frame->close();
+}
+
+namespace {
+
+// Logs the kit's mouse calls with their points and whether the left button
+// was held, as lines such as "down 12,7 L"; presses at x < 100 land on A,
+// the others on B.
+class Gestures : public CView {
+public:
+    Gestures(const CRect& size, std::vector<std::string>& log, const char* name)
+        : CView(size), log(log), name(name)
+    {
+    }
+    CMouseEventResult onMouseDown(CPoint& where, const CButtonState& buttons) override
+    {
+        return record("down", where, buttons);
+    }
+    CMouseEventResult onMouseMoved(CPoint& where, const CButtonState& buttons) override
+    {
+        return record("move", where, buttons);
+    }
+    CMouseEventResult onMouseUp(CPoint& where, const CButtonState& buttons) override
+    {
+        return record("up", where, buttons);
+    }
+    CMouseEventResult onMouseCancel() override
+    {
+        log.push_back(name + " cancel");
+        return kMouseEventHandled;
+    }
+
+private:
+    CMouseEventResult record(const char* event, const CPoint& where, const CButtonState& buttons)
+    {
+        log.push_back(name + " " + event + " " + std::to_string(static_cast<int>(where.x)) + ","
+                      + std::to_string(static_cast<int>(where.y)) + (buttons.isLeftButton() ? " L" : ""));
+        return kMouseEventHandled;
+    }
+
+    std::vector<std::string>& log;
+    std::string name;
+};
+
+struct XInput {
+    int type;
+    int x, y;
+    unsigned int state;
+    int mode;
+};
+
+} // namespace
+
+// The events a window manager's click grab and the server send around
+// presses, in the order they come; only a press a view handled makes the
+// moves that follow carry a held button.
+TEST_F(X11FrameUnderXvfb, CrossingsAreNoDragsAndEveryPressEndsTheOneBefore)
+{
+    using Log = std::vector<std::string>;
+    const int held = Button1Mask;
+    const struct {
+        const char* what;
+        std::vector<XInput> events;
+        Log expected;
+    } cases[] = {
+        {"a click wrapped in the grab's crossings with the button held",
+         {{LeaveNotify, 30, 10, held, NotifyGrab},
+          {EnterNotify, 30, 10, held, NotifyUngrab},
+          {ButtonPress, 30, 10, 0, 0},
+          {ButtonRelease, 30, 10, held, 0}},
+         {"A down 30,10 L", "A up 30,10 L"}},
+        {"the grab's crossings with no button, as at the release",
+         {{LeaveNotify, 30, 10, 0, NotifyGrab}, {EnterNotify, 30, 10, 0, NotifyUngrab}},
+         {}},
+        {"the pointer coming in with the button held: a hover",
+         {{EnterNotify, 30, 10, held, NotifyNormal}, {MotionNotify, 31, 10, held, 0}},
+         {"A move 30,10", "A move 31,10"}},
+        {"a drag that leaves the window, comes back and is released outside",
+         {{ButtonPress, 30, 10, 0, 0},
+          {MotionNotify, 30, 5, held, 0},
+          {LeaveNotify, 30, -1, held, NotifyNormal},
+          {EnterNotify, 30, 0, held, NotifyNormal},
+          {MotionNotify, 30, -40, held, 0},
+          {ButtonRelease, -20, -40, held, 0}},
+         {"A down 30,10 L", "A move 30,5 L", "A move 30,0", "A move 30,-40 L", "A up -20,-40 L"}},
+        {"a second press before any release",
+         {{ButtonPress, 30, 10, 0, 0},
+          {ButtonPress, 150, 10, held, 0},
+          {MotionNotify, 150, 5, held, 0},
+          {ButtonRelease, 150, 5, held, 0}},
+         {"A down 30,10 L", "A cancel", "B down 150,10 L", "B move 150,5 L", "B up 150,5 L"}},
+    };
+    Log log;
+    auto* frame = new CFrame(CRect(0, 0, kWidth, kHeight), nullptr);
+    frame->addView(new Gestures(CRect(0, 0, 100, kHeight), log, "A"));
+    frame->addView(new Gestures(CRect(100, 0, kWidth, kHeight), log, "B"));
+    ASSERT_TRUE(frame->open(reinterpret_cast<void*>(host)));
+    const Window window = frameWindow();
+    Time time = 1000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        for (const XInput& input : c.events) {
+            XEvent event{};
+            event.type = input.type;
+            event.xany.window = window;
+            long mask = 0;
+            if (input.type == EnterNotify || input.type == LeaveNotify) {
+                XCrossingEvent& e = event.xcrossing;
+                e.x = input.x;
+                e.y = input.y;
+                e.state = input.state;
+                e.mode = input.mode;
+                e.time = time;
+                mask = input.type == EnterNotify ? EnterWindowMask : LeaveWindowMask;
+            } else if (input.type == MotionNotify) {
+                event.xmotion.x = input.x;
+                event.xmotion.y = input.y;
+                event.xmotion.state = input.state;
+                event.xmotion.time = time;
+                mask = PointerMotionMask;
+            } else {
+                XButtonEvent& e = event.xbutton;
+                e.button = Button1;
+                e.x = input.x;
+                e.y = input.y;
+                e.state = input.state;
+                e.same_screen = True;
+                e.time = time;
+                mask = input.type == ButtonPress ? ButtonPressMask : ButtonReleaseMask;
+            }
+            // Far apart, so that no two presses make a double click.
+            time += 1000;
+            XSendEvent(display, window, False, mask, &event);
+        }
+        XSync(display, False);
+        pumpUntil([&] { return log.size() >= c.expected.size(); });
+        VSTGUI::RunLoop::instance().pump();
+        EXPECT_EQ(c.expected, log);
+    }
     frame->close();
 }
 

@@ -73,6 +73,15 @@ protected:
         return done();
     }
 
+    void pumpFor(std::chrono::milliseconds time)
+    {
+        const auto end = std::chrono::steady_clock::now() + time;
+        while (std::chrono::steady_clock::now() < end) {
+            VSTGUI::RunLoop::instance().pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
     // Whether a client of the server holds the pointer.
     bool pointerIsGrabbed()
     {
@@ -80,6 +89,16 @@ protected:
                                         None, CurrentTime);
         if (result == GrabSuccess)
             XUngrabPointer(display, CurrentTime);
+        XSync(display, False);
+        return result == AlreadyGrabbed;
+    }
+
+    // Whether a client of the server holds the keyboard.
+    bool keyboardIsGrabbed()
+    {
+        const int result = XGrabKeyboard(display, host, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+        if (result == GrabSuccess)
+            XUngrabKeyboard(display, CurrentTime);
         XSync(display, False);
         return result == AlreadyGrabbed;
     }
@@ -105,6 +124,21 @@ protected:
         event.xbutton.time = time;
         event.xbutton.same_screen = True;
         XSendEvent(display, window, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
+        XFlush(display);
+    }
+
+    // A key press as the server would send it to window.
+    void sendKey(Window window, KeySym keysym, unsigned int state = 0)
+    {
+        XEvent event{};
+        event.xkey.type = KeyPress;
+        event.xkey.display = display;
+        event.xkey.window = window;
+        event.xkey.root = DefaultRootWindow(display);
+        event.xkey.keycode = XKeysymToKeycode(display, keysym);
+        event.xkey.state = state;
+        event.xkey.same_screen = True;
+        XSendEvent(display, window, False, KeyPressMask, &event);
         XFlush(display);
     }
 

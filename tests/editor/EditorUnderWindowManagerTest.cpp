@@ -1,0 +1,231 @@
+// The built plug-in's editor in a host's top-level window that a window
+// manager manages (openbox, click to focus, as on a user's desktop), driven
+// through the X server's own test input as a user's mouse and keyboard drive
+// it; the host is the recording test host.
+#include <gtest/gtest.h>
+
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "HostedEffect.h"
+#include "PluginLibrary.h"
+#include "RecordingHost.h"
+#include "editions/Edition.h"
+#include "tests/platform/gui/XvfbHost.h"
+#include "tests/platform/gui/XvfbWindowManager.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+using namespace Edition;
+
+// The strips' left edges with TX14 and 2x on, their top, and the knobs'
+// centres in their strip.
+constexpr int kStripTop = 7;
+const std::vector<int> kPreampStrips = kIsStereo ? std::vector<int>{42} : std::vector<int>{42, 430};
+const std::vector<int> kEqualiserStrips =
+    kIsStereo ? std::vector<int>{180} : std::vector<int>{167, 292, 555, 680};
+const int kPreampKnobs[][2] = {{63, 85}, {63, 184}, {63, 286}};
+const int kBandKnobs[][2] = {{62, 83}, {62, 185}, {62, 287}};
+constexpr int kEditorWidth = kIsStereo ? 394 : 894;
+constexpr int kEditorHeight = kIsStereo ? 480 : 505;
+// The preset name, in the bar along the bottom.
+constexpr int kNameX = 197;
+constexpr int kNameY = kIsStereo ? 470 : 495;
+
+class EditorUnderWindowManager : public XvfbHost {
+protected:
+    void SetUp() override
+    {
+        setenv("XDG_CONFIG_HOME", configHome.path.c_str(), 1);
+        XvfbHost::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The window manager takes the host's window over as it is mapped.
+        XUnmapWindow(display, host);
+        XSync(display, False);
+        manager = std::make_unique<XvfbWindowManager>(display);
+        if (!manager->isRunning())
+            GTEST_SKIP() << "openbox could not be started on the test's X server; scripts/setup.sh installs it";
+        XResizeWindow(display, host, kEditorWidth, kEditorHeight);
+        ASSERT_TRUE(mapManaged(host)) << "openbox never took the host's window";
+
+        ASSERT_TRUE(library.isLoaded()) << library.loadError();
+        effect = std::make_unique<HostedEffect>(library.createEffect(RecordingHost::callback));
+        ASSERT_NE(nullptr, effect->record());
+        if constexpr (!kIsStereo) {
+            effect->setParameter(kIdTX14, 1.0f);
+            effect->setParameter(kId2x, 1.0f);
+        }
+        ASSERT_EQ(1, effect->dispatch(effEditOpen, 0, 0, reinterpret_cast<void*>(static_cast<uintptr_t>(host))));
+        editor = onlyChild(host);
+        ASSERT_NE(0u, editor);
+        idle(10);
+    }
+    void TearDown() override
+    {
+        if (effect)
+            effect->dispatch(effEditClose);
+        effect.reset();
+        manager.reset();
+        XvfbHost::TearDown();
+        unsetenv("XDG_CONFIG_HOME");
+    }
+
+    template <class Condition>
+    static bool waitUntil(Condition done, std::chrono::milliseconds limit = std::chrono::seconds(5))
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!done() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return done();
+    }
+    // Maps a top-level window and waits until the window manager shows it.
+    // Until openbox has set itself up it may drop the request: it is made again.
+    bool mapManaged(Window window)
+    {
+        for (int attempt = 0; attempt < 25 && !isManaged(window); ++attempt) {
+            XMapWindow(display, window);
+            XSync(display, False);
+            waitUntil([&] { return isManaged(window); }, std::chrono::milliseconds(200));
+        }
+        return isManaged(window);
+    }
+    bool isManaged(Window window)
+    {
+        Window root, parent, *children = nullptr;
+        unsigned int count = 0;
+        XQueryTree(display, window, &root, &parent, &children, &count);
+        XFree(children);
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display, window, &attributes);
+        return parent != root && attributes.map_state == IsViewable;
+    }
+
+    // The host's idle calls, every 10 ms.
+    void idle(int calls)
+    {
+        for (int i = 0; i < calls; ++i) {
+            effect->dispatch(effEditIdle);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    // The user's pointer and buttons, at points of the editor.
+    void pointAt(int x, int y)
+    {
+        int rootX = 0, rootY = 0;
+        Window child = 0;
+        XTranslateCoordinates(display, editor, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
+        XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
+        XSync(display, False);
+        idle(2);
+    }
+    void button(bool down)
+    {
+        XTestFakeButtonEvent(display, Button1, down ? True : False, CurrentTime);
+        XSync(display, False);
+        idle(3);
+    }
+    void click(int x, int y)
+    {
+        pointAt(x, y);
+        button(true);
+        button(false);
+        idle(5);
+    }
+    void type(KeySym keysym)
+    {
+        const KeyCode code = XKeysymToKeycode(display, keysym);
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
+        XSync(display, False);
+        idle(3);
+    }
+
+    std::vector<float> parameters()
+    {
+        std::vector<float> values;
+        for (int id = 0; id < kNumParams; ++id)
+            values.push_back(effect->getParameter(id));
+        return values;
+    }
+    std::string presetName()
+    {
+        char name[kVstMaxProgNameLen + 1] = {};
+        effect->dispatch(effGetProgramName, 0, 0, name);
+        return name;
+    }
+    TemporaryFolder configHome;
+    std::unique_ptr<XvfbWindowManager> manager;
+    RecordingHost recorder;
+    PluginLibrary library{VEK_PLUGIN};
+    std::unique_ptr<HostedEffect> effect;
+    Window editor = 0;
+};
+
+} // namespace
+
+TEST_F(EditorUnderWindowManager, APlainClickOnAKnobLeavesEveryValueAsItWas)
+{
+    const std::vector<float> before = parameters();
+    int clicked = 0;
+    for (int strip : kPreampStrips)
+        for (const auto& knob : kPreampKnobs)
+            click(strip + knob[0], kStripTop + knob[1]), ++clicked;
+    for (int strip : kEqualiserStrips)
+        for (const auto& knob : kBandKnobs)
+            click(strip + knob[0], kStripTop + knob[1]), ++clicked;
+    EXPECT_EQ(kIsStereo ? 6 : 18, clicked);
+    EXPECT_EQ(before, parameters());
+}
+
+TEST_F(EditorUnderWindowManager, ADragOf50PixelsUpMovesAGainKnobAQuarterUp)
+{
+    const int x = kEqualiserStrips[0] + kBandKnobs[0][0];
+    const int y = kStripTop + kBandKnobs[0][1];
+    effect->setParameter(kIdHGainL, 0.5f);
+    // A first click, off the controls, gives the host's window the focus.
+    click(10, 10);
+    pointAt(x, y);
+    button(true);
+    for (int up = 5; up <= 50; up += 5)
+        pointAt(x, y - up);
+    button(false);
+    EXPECT_NEAR(0.75f, effect->getParameter(kIdHGainL), 1e-6);
+}
+
+// The host's main window takes the keyboard focus and rises while the name
+// is being typed, as a host may when its plug-in window is clicked.
+TEST_F(EditorUnderWindowManager, TheNameFieldKeepsTheKeyboardWhenTheHostTakesTheFocus)
+{
+    const Window mainWindow = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 100, 100, 0, 0, 0);
+    ASSERT_TRUE(mapManaged(mainWindow));
+    // Clear of the editor, so that the click on the name reaches it.
+    XMoveWindow(display, mainWindow, 910, 640);
+    const std::string before = presetName();
+
+    click(kNameX, kNameY);
+    ASSERT_NE(0u, onlyChild(editor)) << "the name field opened";
+    XRaiseWindow(display, mainWindow);
+    XSetInputFocus(display, mainWindow, RevertToParent, CurrentTime);
+    XSync(display, False);
+    idle(10);
+    for (KeySym key : {XK_n, XK_e, XK_w})
+        type(key);
+    type(XK_Return);
+    idle(5);
+
+    EXPECT_EQ("new", presetName()) << "before: " << before;
+    EXPECT_EQ(0u, onlyChild(editor)) << "the field closed";
+    EXPECT_FALSE(keyboardIsGrabbed());
+    EXPECT_FALSE(pointerIsGrabbed());
+    XDestroyWindow(display, mainWindow);
+}

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/keysym.h>
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "XvfbHost.h"
+#include "platform/gui/CFrame.h"
+#include "platform/gui/ITextFieldListener.h"
+
+using namespace VSTGUI;
+
+namespace {
+
+const CRect kFieldRect(10, 10, 190, 30);
+
+struct Ended : ITextFieldListener {
+    void textFieldEnded(const std::string& text, bool) override { this->text = text; }
+    std::string text;
+};
+
+// Another client on the test's server that owns the clipboard from a thread
+// of its own and answers every request for UTF-8 text with its text, or
+// never answers at all.
+class OtherClient {
+public:
+    OtherClient(const std::string& display, std::optional<std::string> text) : text(std::move(text))
+    {
+        connection = XOpenDisplay(display.c_str());
+        window = XCreateSimpleWindow(connection, DefaultRootWindow(connection), 0, 0, 1, 1, 0, 0, 0);
+        XSetSelectionOwner(connection, XInternAtom(connection, "CLIPBOARD", False), window, CurrentTime);
+        XSync(connection, False);
+        thread = std::thread([this] { answerUntilStopped(); });
+    }
+    ~OtherClient()
+    {
+        stopped = true;
+        thread.join();
+        XCloseDisplay(connection);
+    }
+
+private:
+    void answerUntilStopped()
+    {
+        while (!stopped) {
+            XEvent event;
+            if (!XCheckTypedWindowEvent(connection, window, SelectionRequest, &event)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                continue;
+            }
+            if (!text)
+                continue;
+            const XSelectionRequestEvent& request = event.xselectionrequest;
+            XSelectionEvent reply{};
+            reply.type = SelectionNotify;
+            reply.requestor = request.requestor;
+            reply.selection = request.selection;
+            reply.target = request.target;
+            reply.property = request.property;
+            reply.time = request.time;
+            XChangeProperty(connection, request.requestor, request.property, request.target, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(text->data()), static_cast<int>(text->size()));
+            XSendEvent(connection, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&reply));
+            XFlush(connection);
+        }
+    }
+
+    std::optional<std::string> text;
+    Display* connection = nullptr;
+    Window window = 0;
+    std::atomic<bool> stopped{false};
+    std::thread thread;
+};
+
+// Editor frames in host windows of a server of the test's own, each with a
+// name field opened in it as a click opens it.
+class ClipboardUnderXvfb : public XvfbHost {
+protected:
+    void TearDown() override
+    {
+        for (CFrame* frame : frames)
+            frame->close();
+        XvfbHost::TearDown();
+    }
+
+    // Opens a frame with a field holding text; answers the field's window.
+    Window openField(const std::string& text, Ended& ended)
+    {
+        auto* frame = new CFrame(CRect(0, 0, 200, 40), nullptr);
+        frames.push_back(frame);
+        const Window parent = frames.size() == 1 ? host
+                                                 : XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0,
+                                                                       200, 40, 0, 0, 0);
+        XMapWindow(display, parent);
+        XSync(display, False);
+        if (!frame->open(reinterpret_cast<void*>(parent)))
+            return 0;
+        TextFieldStyle style;
+        style.fontSize = 11;
+        if (!frame->openTextField(kFieldRect, text, style, nullptr, &ended))
+            return 0;
+        const Window frameWindow = onlyChild(parent);
+        return frameWindow ? onlyChild(frameWindow) : 0;
+    }
+
+    TextField* field(size_t index) const { return frames[index]->getTextField(); }
+
+    void press(Window window, KeySym keysym, unsigned int state = 0)
+    {
+        sendKey(window, keysym, state);
+        pumpFor(std::chrono::milliseconds(20));
+    }
+
+    // What the clipboard's owner answers this client asking for target:
+    // the property's type and bytes.
+    std::optional<std::pair<Atom, std::string>> request(Atom target)
+    {
+        const Atom property = XInternAtom(display, "TEST_PASTE", False);
+        XConvertSelection(display, XInternAtom(display, "CLIPBOARD", False), target, property, host, CurrentTime);
+        XFlush(display);
+        XEvent event;
+        bool answered = false;
+        pumpUntil([&] {
+            return answered = answered || XCheckTypedWindowEvent(display, host, SelectionNotify, &event) == True;
+        });
+        if (!answered || event.xselection.property == None)
+            return std::nullopt;
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(display, host, property, 0, 1024, True, AnyPropertyType, &type, &format, &count, &after,
+                           &data);
+        std::string bytes(reinterpret_cast<const char*>(data), count * (format == 32 ? sizeof(long) : format / 8));
+        XFree(data);
+        return std::make_pair(type, bytes);
+    }
+
+    std::vector<CFrame*> frames;
+};
+
+} // namespace
+
+TEST_F(ClipboardUnderXvfb, CopyAndCutOwnTheClipboardAndAnswerEveryTargetOffered)
+{
+    Ended ended;
+    const Window fieldWindow = openField("Mix \xE2\x82\xAC" "5", ended);
+    ASSERT_NE(0u, fieldWindow);
+    press(fieldWindow, XK_Home);
+    press(fieldWindow, XK_a, ControlMask);
+    press(fieldWindow, XK_c, ControlMask);
+    ASSERT_NE(nullptr, field(0)) << "Ctrl+A and Ctrl+C keep the field open";
+    EXPECT_EQ(0u, field(0)->getSelectionStart());
+
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const auto asUtf8 = request(utf8);
+    ASSERT_TRUE(asUtf8.has_value());
+    EXPECT_EQ(utf8, asUtf8->first);
+    EXPECT_EQ("Mix \xE2\x82\xAC" "5", asUtf8->second);
+    const auto asLatin1 = request(XA_STRING);
+    ASSERT_TRUE(asLatin1.has_value());
+    EXPECT_EQ("Mix ?5", asLatin1->second);
+    const auto offered = request(XInternAtom(display, "TARGETS", False));
+    ASSERT_TRUE(offered.has_value());
+    EXPECT_EQ(XA_ATOM, offered->first);
+    std::vector<Atom> atoms(offered->second.size() / sizeof(long));
+    for (size_t i = 0; i < atoms.size(); ++i)
+        atoms[i] = static_cast<Atom>(reinterpret_cast<const long*>(offered->second.data())[i]);
+    EXPECT_NE(atoms.end(), std::find(atoms.begin(), atoms.end(), utf8));
+    EXPECT_NE(atoms.end(), std::find(atoms.begin(), atoms.end(), static_cast<Atom>(XA_STRING)));
+    EXPECT_FALSE(request(XInternAtom(display, "image/png", False)).has_value()) << "no other target";
+
+    // Cut: the first word goes to the clipboard and out of the field.
+    press(fieldWindow, XK_Home);
+    for (int i = 0; i < 3; ++i)
+        press(fieldWindow, XK_Right, ShiftMask);
+    press(fieldWindow, XK_x, ControlMask);
+    EXPECT_EQ(" \xE2\x82\xAC" "5", field(0)->getText());
+    EXPECT_EQ("Mix", request(utf8)->second);
+}
+
+TEST_F(ClipboardUnderXvfb, PasteTakesAnotherClientsTextAsOneLineAndGivesUpOnOneThatNeverAnswers)
+{
+    Ended ended;
+    const Window fieldWindow = openField("Old", ended);
+    ASSERT_NE(0u, fieldWindow);
+    {
+        OtherClient other(server.getDisplay(), std::string("Warm\nbus"));
+        press(fieldWindow, XK_v, ControlMask);
+        ASSERT_NE(nullptr, field(0));
+        EXPECT_EQ("Warm bus", field(0)->getText());
+    }
+    {
+        OtherClient silent(server.getDisplay(), std::nullopt);
+        const auto start = std::chrono::steady_clock::now();
+        press(fieldWindow, XK_v, ControlMask);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        ASSERT_NE(nullptr, field(0));
+        EXPECT_EQ("Warm bus", field(0)->getText());
+    }
+    press(fieldWindow, XK_Return);
+    EXPECT_EQ("Warm bus", ended.text);
+}
+
+// The text stays on the clipboard after its field closed, while the editor
+// is open, and a field of another editor of the process pastes it.
+TEST_F(ClipboardUnderXvfb, WhatOneFieldCopiedAnotherEditorsFieldPastes)
+{
+    Ended first, second;
+    const Window firstWindow = openField("Drums", first);
+    ASSERT_NE(0u, firstWindow);
+    press(firstWindow, XK_c, ControlMask);
+    press(firstWindow, XK_Return);
+    ASSERT_EQ(nullptr, field(0));
+
+    const Window secondWindow = openField("Bass", second);
+    ASSERT_NE(0u, secondWindow);
+    press(secondWindow, XK_End);
+    press(secondWindow, XK_space);
+    press(secondWindow, XK_v, ControlMask);
+    EXPECT_EQ("Bass Drums", field(1)->getText());
+}
