@@ -97,7 +97,7 @@ void LinkingController::resetRelativeParam(ParamID id)
 bool LinkingController::findFollower(ParamID id, ParamID& follower) const
 {
     ParamValue unused = 0.0;
-    return linkState == 1 && findPartner(id, 0.0, follower, unused);
+    return linkState.load(std::memory_order_relaxed) == 1 && findPartner(id, 0.0, follower, unused);
 }
 
 bool LinkingController::findPartner(ParamID id, ParamValue value, ParamID& partner, ParamValue& partnerValue) const
