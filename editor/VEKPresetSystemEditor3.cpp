@@ -51,14 +51,18 @@ Control* added(CViewContainer* container, Control* control)
 }
 
 // The name field's value for a preset, and the preset a value stands for.
+// The value lies on the wheel's own grid of one step per preset, so that
+// every notch moves exactly one preset; it is read back rounded, since a
+// grid value times the step count can land just below its integer.
 float fieldValue(int32 preset)
 {
-    return static_cast<float>(preset + 1) / Edition::kPresetCount;
+    return static_cast<float>(preset) / static_cast<float>(kLastPreset);
 }
 
 int32 presetOfFieldValue(float value)
 {
-    return static_cast<int32>(value * static_cast<float>(kLastPreset));
+    const float held = value > 0.f ? std::min(value, 1.f) : 0.f;
+    return static_cast<int32>(held * static_cast<float>(kLastPreset) + 0.5f);
 }
 
 // A record's name: its name bytes ended by a NUL.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -165,11 +166,45 @@ TEST_F(PresetBarEditor, NameFieldValueEncodesThePresetAndTheWheelSwitches)
     EXPECT_EQ(editor->nameField->getText(), entry(23));
 
     store.switches.clear();
-    press(editor->nameField, 1.f / 24.f);
-    EXPECT_EQ(store.switches, std::vector<int32>{0}) << "1/24 reads back as preset 0";
+    press(editor->nameField, 0.f);
+    EXPECT_EQ(store.switches, std::vector<int32>{0});
     press(editor->rocker, 1.f);
-    EXPECT_EQ(editor->nameField->getValue(), 2.f / 24.f);
+    EXPECT_EQ(editor->nameField->getValue(), 1.f / 23.f);
     EXPECT_EQ(editor->nameField->getText(), entry(1));
+}
+
+// From every preset, however it was reached, and along a walk of notches
+// from one end to the other and back: each notch is one preset, the ends hold.
+TEST_F(PresetBarEditor, EveryWheelNotchOverTheNameStepsOnePreset)
+{
+    const VSTGUI::CPoint where = editor->nameField->getViewSize().getCenter();
+    auto notch = [&](float distance) {
+        editor->nameField->onWheel(where, distance, VSTGUI::CButtonState());
+        return store.getPresetNo();
+    };
+    for (int32 preset = 0; preset < Edition::kPresetCount; ++preset) {
+        for (int32 step : {1, -1}) {
+            press(editor->presetMenu, static_cast<float>(preset));
+            const int32 neighbour = std::clamp(preset + step, 0, Edition::kPresetCount - 1);
+            EXPECT_EQ(notch(static_cast<float>(step)), neighbour) << "from " << preset << " by " << step;
+            EXPECT_EQ(editor->nameField->getText(), entry(neighbour));
+        }
+    }
+
+    press(editor->presetMenu, 0.f);
+    std::vector<int32> walk;
+    for (int32 i = 0; i < Edition::kPresetCount; ++i)
+        walk.push_back(notch(1.f));
+    for (int32 i = 0; i < Edition::kPresetCount; ++i)
+        walk.push_back(notch(-1.f));
+    std::vector<int32> expected;
+    for (int32 preset = 1; preset < Edition::kPresetCount; ++preset)
+        expected.push_back(preset);
+    expected.push_back(Edition::kPresetCount - 1);
+    for (int32 preset = Edition::kPresetCount - 2; preset >= 0; --preset)
+        expected.push_back(preset);
+    expected.push_back(0);
+    EXPECT_EQ(walk, expected);
 }
 
 TEST_F(PresetBarEditor, RockerStepsAndStopsAtBothEnds)
