@@ -15,6 +15,7 @@
 #include "platform/gui/CFrame.h"
 #include "platform/gui/COptionMenu.h"
 #include "platform/gui/CRockerSwitch.h"
+#include "platform/gui/CVSTGUITimer.h"
 #include "platform/gui/SharedPointer.h"
 #include "platform/system/SpawnedDialogs.h"
 #include "platform/vst3/IPlugFrame.h"
@@ -108,12 +109,21 @@ bool VEKPresetSystemEditor3::open(void* parent, const PlatformType& platformType
 
 void VEKPresetSystemEditor3::close()
 {
+    closePresetBar();
     if (!frame)
         return;
     CFrame* closing = frame;
     frame = nullptr;
     closing->removeAll();
     closing->close();
+}
+
+// The dialogs answer here, on the GUI thread, once their program has ended.
+CMessageResult VEKPresetSystemEditor3::notify(CBaseObject* sender, IdStringPtr message)
+{
+    if (dialogs && message && std::strcmp(message, CVSTGUITimer::kMsgTimer) == 0)
+        dialogs->poll();
+    return VSTGUIEditor::notify(sender, message);
 }
 
 tresult VEKPresetSystemEditor3::checkSizeConstraint(ViewRect* rect)
@@ -230,8 +240,12 @@ void VEKPresetSystemEditor3::openPresetBar(CViewContainer* container)
         image->forget();
 }
 
+// Closing ends whatever the bar started: a dialog answered later would act
+// on an editor that is gone.
 void VEKPresetSystemEditor3::closePresetBar()
 {
+    if (dialogs)
+        dialogs->endAll();
     nameField = nullptr;
     presetMenu = nullptr;
     rocker = nullptr;
@@ -274,9 +288,9 @@ void VEKPresetSystemEditor3::valueChanged(CControl* control)
         sendNotice(1000, value);
         break;
     case 1001: stepPreset(value); sendNotice(1001); break;
-    case 1002: loadBank(reversed); sendNotice(1002); break;
+    case 1002: loadBank(reversed); break;
     case 1003: saveBank(); break;
-    case 1004: loadPreset(reversed); sendNotice(1004); break;
+    case 1004: loadPreset(reversed); break;
     case 1005: savePreset(); break;
     case 1012: choosePresetFromMenu(); sendNotice(1012); break;
     case 1013: value < 0.75f ? presets->resetDefaultBank() : presets->saveDefaultBank(); sendNotice(1013); break;
@@ -394,10 +408,11 @@ void VEKPresetSystemEditor3::savePreset()
     chooseAndSave(false);
 }
 
+// The file is loaded, and its notice sent, once the dialog has answered.
 void VEKPresetSystemEditor3::chooseAndLoad(bool bank, bool reversed)
 {
     VEKPresetSystemController3* presets = store();
-    if (!frame || !dialogs || !presets)
+    if (!frame || !dialogs || !presets || dialogs->isDialogOpen())
         return;
     FileRequest request;
     request.mode = FileRequest::Mode::Open;
@@ -405,16 +420,22 @@ void VEKPresetSystemEditor3::chooseAndLoad(bool bank, bool reversed)
     request.directory = presets->getSzDir();
     request.description = bank ? "VEK Bank" : "VEK Preset";
     request.extension = bank ? "vkb" : "vek";
-    std::optional<std::string> chosen = dialogs->chooseFile(request);
-    if (!chosen)
+    dialogs->chooseFile(request, [this, bank, reversed](const std::string& path) { loadChosen(bank, reversed, path); });
+}
+
+void VEKPresetSystemEditor3::loadChosen(bool bank, bool reversed, const std::string& path)
+{
+    VEKPresetSystemController3* presets = store();
+    if (!presets)
         return;
-    bank ? presets->loadBank(chosen->c_str(), reversed) : presets->loadPreset(chosen->c_str(), reversed);
+    bank ? presets->loadBank(path.c_str(), reversed) : presets->loadPreset(path.c_str(), reversed);
+    sendNotice(bank ? 1002 : 1004);
 }
 
 void VEKPresetSystemEditor3::chooseAndSave(bool bank)
 {
     VEKPresetSystemController3* presets = store();
-    if (!frame || !dialogs || !presets)
+    if (!frame || !dialogs || !presets || dialogs->isDialogOpen())
         return;
     const char* extension = bank ? "vkb" : "vek";
     char* lastName = bank ? presets->getSzBankFile() : presets->getSzPresetFile();
@@ -426,35 +447,51 @@ void VEKPresetSystemEditor3::chooseAndSave(bool bank)
     request.description = bank ? "VEK Bank" : "VEK Preset";
     request.extension = extension;
     request.defaultName = lastName;
-    std::optional<std::string> chosen = dialogs->chooseFile(request);
+    dialogs->chooseFile(request, [this, bank](const std::string& path) { saveChosen(bank, path); });
+}
+
+void VEKPresetSystemEditor3::saveChosen(bool bank, const std::string& chosen)
+{
+    VEKPresetSystemController3* presets = store();
     char path[kDialogPathBytes] = {};
     // A path that does not fit, with its extension, is refused whole rather than cut.
-    if (!chosen || chosen->size() >= sizeof path)
+    if (!presets || chosen.size() >= sizeof path)
         return;
-    std::memcpy(path, chosen->data(), chosen->size());
-    if (!forceExtension(path, sizeof path, extension))
+    std::memcpy(path, chosen.data(), chosen.size());
+    if (!forceExtension(path, sizeof path, bank ? "vkb" : "vek"))
         return;
     bank ? presets->saveBank(path) : presets->savePreset(path);
 }
 
+// One opener at a time; its failure is told once it has ended.
 void VEKPresetSystemEditor3::openManual()
 {
-    if (dialogs) {
+    if (dialogs && !dialogs->isDialogOpen() && !dialogs->isOpening()) {
         const char* home = std::getenv("HOME");
         char path[kDialogPathBytes];
         int length = std::snprintf(path, sizeof path, "%s/%s", home ? home : "", kManualPath);
-        bool opened = length > 0 && static_cast<size_t>(length) < sizeof path && dialogs->openDocument(path);
-        if (!opened) {
-            char message[kDialogPathBytes];
-            std::snprintf(message, sizeof message, "Could not open manual file:\n~/\"%s\"", kManualPath);
-            dialogs->showMessageAlert(message);
-        }
+        bool started = length > 0 && static_cast<size_t>(length) < sizeof path
+                       && dialogs->openDocument(path, [this](bool opened) {
+                              if (!opened)
+                                  tellManualMissing();
+                          });
+        if (!started)
+            tellManualMissing();
     }
-    // The click's release may have been lost while the opener or the alert ran.
+    // A window that opens while the button is held may take its release.
     if (manualButton) {
         manualButton->clearPressed();
         manualButton->setDirty(true);
     }
+}
+
+void VEKPresetSystemEditor3::tellManualMissing()
+{
+    char message[kDialogPathBytes];
+    std::snprintf(message, sizeof message, "Could not open manual file:\n~/\"%s\"", kManualPath);
+    // A file dialog opened meanwhile is not taken away for it.
+    if (!dialogs->isDialogOpen())
+        dialogs->showMessageAlert(message);
 }
 
 } // namespace Steinberg::Vst

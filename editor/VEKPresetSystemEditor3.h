@@ -38,6 +38,7 @@ public:
     tresult checkSizeConstraint(ViewRect* rect) override;
     bool open(void* parent, const VSTGUI::PlatformType& platformType) override;
     void close() override;
+    VSTGUI::CMessageResult notify(VSTGUI::CBaseObject* sender, VSTGUI::IdStringPtr message) override;
 
     void valueChanged(VSTGUI::CControl* control) override;
     void controlBeginEdit(VSTGUI::CControl* control) override;
@@ -91,7 +92,10 @@ private:
     void openManual();
     void showPreset(int32 preset, bool renameAll, float fieldValue);
     void chooseAndLoad(bool bank, bool reversed);
+    void loadChosen(bool bank, bool reversed, const std::string& path);
     void chooseAndSave(bool bank);
+    void saveChosen(bool bank, const std::string& chosen);
+    void tellManualMissing();
 
     std::unique_ptr<SystemDialogs> dialogs;
 };

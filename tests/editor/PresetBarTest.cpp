@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -14,10 +17,13 @@
 #include "editor/VEKPresetSystemEditor3.h"
 #include "platform/gui/CFrame.h"
 #include "platform/gui/COptionMenu.h"
+#include "platform/gui/CVSTGUITimer.h"
 #include "platform/gui/OptionMenuPopup.h"
 #include "platform/system/FilePreferences.h"
+#include "platform/system/SpawnedDialogs.h"
 #include "shell/FactoryPresets.h"
 #include "shell/VEKPresetSystemController3.h"
+#include "tests/support/StandInDialog.h"
 #include "tests/support/TemporaryFolder.h"
 
 using namespace Steinberg;
@@ -25,20 +31,31 @@ using namespace Steinberg::Vst;
 
 namespace {
 
-// Answers the next chosen path and records what was asked.
+// Answers at once with the next chosen path and records what was asked.
 class FakeDialogs : public SystemDialogs {
 public:
-    std::optional<std::string> chooseFile(const FileRequest& request) override
+    bool chooseFile(const FileRequest& request, FileChosen chosen) override
     {
         requests.push_back(request);
-        return answer;
+        if (answer)
+            chosen(*answer);
+        return true;
     }
-    void showMessageAlert(const std::string& text) override { alerts.push_back(text); }
-    bool openDocument(const std::string& path) override
+    bool showMessageAlert(const std::string& text) override
+    {
+        alerts.push_back(text);
+        return true;
+    }
+    bool openDocument(const std::string& path, DocumentOpened done) override
     {
         opened.push_back(path);
-        return opens;
+        done(opens);
+        return true;
     }
+    bool isDialogOpen() const override { return false; }
+    bool isOpening() const override { return false; }
+    void poll() override {}
+    void endAll() override {}
 
     std::optional<std::string> answer;
     bool opens = true;
@@ -119,6 +136,13 @@ protected:
         editor->valueChanged(control);
     }
     std::string entry(int32 preset) const { return editor->presetMenu->getEntry(preset); }
+    std::string currentName()
+    {
+        char name[Edition::kPresetNameBytes + 1] = {};
+        store.getPresetName(name);
+        return name;
+    }
+    void idle() { editor->notify(nullptr, VSTGUI::CVSTGUITimer::kMsgTimer); }
     // The open menu, or null.
     VSTGUI::OptionMenuPopup* clickPresetMenu()
     {
@@ -278,6 +302,69 @@ TEST_F(PresetBarEditor, LoadBankAsksForBankFilesAndRightClickReversesTheOrder)
     EXPECT_EQ(dialogs->requests[1].title, "Load bank");
     EXPECT_EQ(entry(store.getPresetNo()), "Renamed");
     EXPECT_EQ(store.notices.back(), 1002u);
+}
+
+// The real dialogs with the stand-in in place of zenity, and no kdialog or opener.
+std::unique_ptr<SpawnedDialogs> standInDialogs(const StandInDialog& standIn)
+{
+    return std::make_unique<SpawnedDialogs>(standIn.program(), "no-such-kdialog-here", "no-such-opener-here");
+}
+
+TEST_F(PresetBarEditor, AFileDialogRunsBesideTheIdleCallsAndTheBankLoadsOnItsAnswer)
+{
+    store.setPresetName("Renamed");
+    ASSERT_TRUE(store.saveBank((folder / "bank.vkb").c_str()));
+    store.setPresetName("Other");
+    StandInDialog standIn;
+    editor->setSystemDialogs(standInDialogs(standIn));
+
+    press(editor->loadBankButton, 1.f);
+    ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [] {}));
+    EXPECT_EQ(kill(standIn.lastPid(), 0), 0) << "the click returned while the dialog runs";
+    press(editor->loadBankButton, 1.f);
+    press(editor->savePresetButton, 1.f);
+    press(editor->manualButton, 1.f);
+    auto slowest = std::chrono::steady_clock::duration::zero();
+    for (int i = 0; i < 10; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        idle();
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_LT(slowest, std::chrono::milliseconds(500)) << "no idle call waits for the dialog";
+    EXPECT_EQ(standIn.starts(), 1) << "the file and manual buttons do nothing while a dialog is open";
+    EXPECT_EQ(currentName(), "Other");
+
+    standIn.answer(folder / "bank.vkb");
+    EXPECT_TRUE(stepUntil([&] { return entry(store.getPresetNo()) == "Renamed"; }, [&] { idle(); }));
+    EXPECT_EQ(store.notices.back(), 1002u);
+}
+
+// Also when the program answered just before the editor closed.
+TEST_F(PresetBarEditor, ClosingTheEditorEndsTheOpenDialogAndActsOnNoAnswer)
+{
+    store.setPresetName("Renamed");
+    ASSERT_TRUE(store.saveBank((folder / "bank.vkb").c_str()));
+    store.setPresetName("Other");
+    for (bool answered : {false, true}) {
+        SCOPED_TRACE(answered ? "answered" : "waiting");
+        StandInDialog standIn;
+        editor->setSystemDialogs(standInDialogs(standIn));
+        press(editor->loadBankButton, 1.f);
+        ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [] {}));
+        if (answered) {
+            standIn.answer(folder / "bank.vkb");
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        editor->closePresetBar();
+        editor->close();
+        EXPECT_NE(kill(standIn.lastPid(), 0), 0) << "the dialog program was ended and reaped";
+
+        editor->open(nullptr, VSTGUI::PlatformType::kOffscreen);
+        editor->openPresetBar(editor->getFrame());
+        for (int i = 0; i < 5; ++i)
+            idle();
+        EXPECT_EQ(currentName(), "Other");
+    }
 }
 
 TEST_F(PresetBarEditor, SavedPresetFilesEndInTheirExtensionAndOverlongPathsAreRefused)
