@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "editions/Edition.h"
+#include "editor/CMessageOverlay.h"
 #include "editor/CSaveLoadButton.h"
 #include "editor/CVEKBitmap.h"
 #include "editor/CVEKTextEdit.h"
@@ -32,6 +33,8 @@ namespace {
 constexpr CCoord kBarShift = Edition::kIsStereo ? -25 : 0;
 constexpr int kLastPreset = Edition::kPresetCount - 1;
 constexpr size_t kDialogPathBytes = 1024;
+constexpr char kNoDialogProgram[] = "No dialog program could be started.\n"
+                                   "Install zenity (or kdialog) to load and save files.";
 
 CRect barRect(CCoord left, CCoord top, CCoord right, CCoord bottom)
 {
@@ -246,6 +249,7 @@ void VEKPresetSystemEditor3::closePresetBar()
 {
     if (dialogs)
         dialogs->endAll();
+    message = SharedPointer<CMessageOverlay>();
     nameField = nullptr;
     presetMenu = nullptr;
     rocker = nullptr;
@@ -420,7 +424,9 @@ void VEKPresetSystemEditor3::chooseAndLoad(bool bank, bool reversed)
     request.directory = presets->getSzDir();
     request.description = bank ? "VEK Bank" : "VEK Preset";
     request.extension = bank ? "vkb" : "vek";
-    dialogs->chooseFile(request, [this, bank, reversed](const std::string& path) { loadChosen(bank, reversed, path); });
+    if (!dialogs->chooseFile(request,
+                             [this, bank, reversed](const std::string& path) { loadChosen(bank, reversed, path); }))
+        showMessage(kNoDialogProgram);
 }
 
 void VEKPresetSystemEditor3::loadChosen(bool bank, bool reversed, const std::string& path)
@@ -447,7 +453,8 @@ void VEKPresetSystemEditor3::chooseAndSave(bool bank)
     request.description = bank ? "VEK Bank" : "VEK Preset";
     request.extension = extension;
     request.defaultName = lastName;
-    dialogs->chooseFile(request, [this, bank](const std::string& path) { saveChosen(bank, path); });
+    if (!dialogs->chooseFile(request, [this, bank](const std::string& path) { saveChosen(bank, path); }))
+        showMessage(kNoDialogProgram);
 }
 
 void VEKPresetSystemEditor3::saveChosen(bool bank, const std::string& chosen)
@@ -489,9 +496,26 @@ void VEKPresetSystemEditor3::tellManualMissing()
 {
     char message[kDialogPathBytes];
     std::snprintf(message, sizeof message, "Could not open manual file:\n~/\"%s\"", kManualPath);
-    // A file dialog opened meanwhile is not taken away for it.
-    if (!dialogs->isDialogOpen())
-        dialogs->showMessageAlert(message);
+    alert(message);
+}
+
+// A file dialog opened meanwhile is not taken away for an alert; that alert,
+// like one no program can show, appears in the editor's own window.
+void VEKPresetSystemEditor3::alert(const std::string& text)
+{
+    if (dialogs->isDialogOpen() || !dialogs->showMessageAlert(text))
+        showMessage(text);
+}
+
+void VEKPresetSystemEditor3::showMessage(const std::string& text)
+{
+    if (!frame)
+        return;
+    if (message && frame->isChild(message.get()))
+        frame->removeView(message.get(), true);
+    auto* overlay = new CMessageOverlay(CPoint(frame->getWidth() / 2, frame->getHeight() / 2), text);
+    message = SharedPointer<CMessageOverlay>(overlay);
+    frame->addView(overlay);
 }
 
 } // namespace Steinberg::Vst

@@ -6,6 +6,7 @@
 #include "platform/gui/CControlListener.h"
 #include "platform/gui/CPoint.h"
 #include "platform/gui/CRect.h"
+#include "platform/gui/SharedPointer.h"
 #include "platform/gui/VSTGUIEditor.h"
 #include "platform/system/SystemDialogs.h"
 #include "shell/ParameterNoticeReceiver.h"
@@ -18,6 +19,7 @@ class CVKRockerSwitch;
 class CSaveLoadButton;
 class CVEKTextEdit;
 class CVKKickButton;
+class CMessageOverlay;
 
 namespace Steinberg::Vst {
 
@@ -96,8 +98,12 @@ private:
     void chooseAndSave(bool bank);
     void saveChosen(bool bank, const std::string& chosen);
     void tellManualMissing();
+    void alert(const std::string& text);
+    void showMessage(const std::string& text);
 
     std::unique_ptr<SystemDialogs> dialogs;
+    // The message shown in the editor's window, kept while the bar is open.
+    VSTGUI::SharedPointer<CMessageOverlay> message;
 };
 
 } // namespace Steinberg::Vst

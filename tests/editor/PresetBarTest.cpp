@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/CMessageOverlay.h"
 #include "editor/CSaveLoadButton.h"
 #include "editor/CVKKickButton.h"
 #include "editor/CVKRockerSwitch.h"
@@ -365,6 +366,27 @@ TEST_F(PresetBarEditor, ClosingTheEditorEndsTheOpenDialogAndActsOnNoAnswer)
             idle();
         EXPECT_EQ(currentName(), "Other");
     }
+}
+
+// The opener fails after a file dialog was opened: its alert does not take
+// the dialog away but appears in the editor's own window.
+TEST_F(PresetBarEditor, AnAlertWhileAFileDialogIsOpenAppearsInTheEditorsWindow)
+{
+    StandInDialog standIn;
+    editor->setSystemDialogs(std::make_unique<SpawnedDialogs>(standIn.program(), "no-such-kdialog-here", "false"));
+    press(editor->manualButton, 1.f);
+    press(editor->loadBankButton, 1.f);
+    ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [] {}));
+    auto shownMessage = [this] {
+        VSTGUI::CFrame* frame = editor->getFrame();
+        for (int32_t i = 0; i < frame->getNbViews(); ++i)
+            if (auto* message = dynamic_cast<CMessageOverlay*>(frame->getView(i)))
+                return message->getText();
+        return std::string();
+    };
+    EXPECT_TRUE(stepUntil([&] { return !shownMessage().empty(); }, [&] { idle(); }));
+    EXPECT_EQ(shownMessage(), std::string("Could not open manual file:\n~/\"") + VEKPresetSystemEditor3::kManualPath + "\"");
+    EXPECT_EQ(standIn.starts(), 1);
 }
 
 TEST_F(PresetBarEditor, SavedPresetFilesEndInTheirExtensionAndOverlongPathsAreRefused)

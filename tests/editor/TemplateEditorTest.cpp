@@ -15,11 +15,14 @@
 #include "editions/Edition.h"
 #include "editor/CChannelLabel.h"
 #include "editor/CInfo.h"
+#include "editor/CMessageOverlay.h"
 #include "editor/TemplateEditor.h"
 #include "platform/gui/CTextLabel.h"
 #include "platform/gui/CVSTGUITimer.h"
+#include "platform/system/SpawnedDialogs.h"
 #include "shell/VEKEditorWrapper.h"
 #include "shell/VEKEffectWrapper.h"
+#include "tests/platform/gui/Pixels.h"
 #include "tests/support/TemporaryFolder.h"
 
 using namespace VSTGUI;
@@ -541,6 +544,48 @@ TEST_F(TemplateEditorTest, TheStereoEditorShowsNoOtherChannelOrSection)
         editor->setParameter(id, 0.01 * (id + 1));
         for (const ShownValues& shown : before)
             EXPECT_TRUE(shown.changes().empty());
+    }
+}
+
+// Each message replaces the one before; a click on it takes it away.
+TEST_F(TemplateEditorTest, WithoutADialogProgramTheEditorSaysSoInItsOwnWindow)
+{
+    editor->setSystemDialogs(std::make_unique<SpawnedDialogs>("no-such-zenity-here", "no-such-kdialog-here",
+                                                              "no-such-opener-here"));
+    auto messages = [this] {
+        std::vector<CMessageOverlay*> shown;
+        for (int32_t i = 0; i < frame()->getNbViews(); ++i)
+            if (auto* message = dynamic_cast<CMessageOverlay*>(frame()->getView(i)))
+                shown.push_back(message);
+        return shown;
+    };
+    auto pixelAt = [this](const CPoint& where) {
+        frame()->invalid();
+        frame()->idle();
+        return Pixels::at(frame()->getBackBuffer(), static_cast<int>(where.x), static_cast<int>(where.y));
+    };
+    const struct {
+        int button;
+        const char* firstLine;
+    } cases[] = {
+        {1002, "No dialog program could be started."},
+        {1005, "No dialog program could be started."},
+        {1020, "Could not open manual file:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const CPoint button = controlTaggedIn(frame(), c.button)->getViewSize().getCenter();
+        click(button);
+        click(button);
+        const std::vector<CMessageOverlay*> shown = messages();
+        ASSERT_EQ(1u, shown.size());
+        const std::string& text = shown[0]->getText();
+        EXPECT_EQ(c.firstLine, text.substr(0, text.find('\n')));
+        const CPoint inside(shown[0]->getViewSize().left + 4, shown[0]->getViewSize().top + 4);
+        const uint32_t withMessage = pixelAt(inside);
+        click(inside);
+        EXPECT_TRUE(messages().empty());
+        EXPECT_NE(withMessage, pixelAt(inside)) << "the message was drawn over the editor";
     }
 }
 
