@@ -297,10 +297,10 @@ void VEKPresetSystemEditor3::valueChanged(CControl* control)
     case 1004: loadPreset(reversed); break;
     case 1005: savePreset(); break;
     case 1012: choosePresetFromMenu(); sendNotice(1012); break;
-    case 1013: value < 0.75f ? presets->resetDefaultBank() : presets->saveDefaultBank(); sendNotice(1013); break;
-    case 1014: value < 0.75f ? presets->resetDefaultPreset() : presets->saveDefaultPreset(); sendNotice(1014); break;
-    case 1015: presets->storeA(); break;
-    case 1016: presets->storeB(); break;
+    case 1013: storeOrRemoveDefault(true, value < 0.75f); sendNotice(1013); break;
+    case 1014: storeOrRemoveDefault(false, value < 0.75f); sendNotice(1014); break;
+    case 1015: tellIfFailed(presets->storeA(), "Could not store memory A."); break;
+    case 1016: tellIfFailed(presets->storeB(), "Could not store memory B."); break;
     case 1017: presets->recallA(); sendNotice(1017); break;
     case 1018: presets->recallB(); sendNotice(1018); break;
     case 1020: openManual(); break;
@@ -457,17 +457,49 @@ void VEKPresetSystemEditor3::chooseAndSave(bool bank)
         showMessage(kNoDialogProgram);
 }
 
+// A save that fails is told, and leaves the folder and file name the store
+// remembers as they were: the next dialog starts where the last good save went.
 void VEKPresetSystemEditor3::saveChosen(bool bank, const std::string& chosen)
 {
     VEKPresetSystemController3* presets = store();
+    if (!presets)
+        return;
+    char* folder = presets->getSzDir();
+    char* name = bank ? presets->getSzBankFile() : presets->getSzPresetFile();
+    char keptFolder[kPathBytes];
+    char keptName[kPathBytes];
+    std::memcpy(keptFolder, folder, kPathBytes);
+    std::memcpy(keptName, name, kPathBytes);
     char path[kDialogPathBytes] = {};
     // A path that does not fit, with its extension, is refused whole rather than cut.
-    if (!presets || chosen.size() >= sizeof path)
+    const bool fits = chosen.size() < sizeof path;
+    if (fits)
+        std::memcpy(path, chosen.data(), chosen.size());
+    if (fits && forceExtension(path, sizeof path, bank ? "vkb" : "vek")
+        && (bank ? presets->saveBank(path) : presets->savePreset(path)))
         return;
-    std::memcpy(path, chosen.data(), chosen.size());
-    if (!forceExtension(path, sizeof path, bank ? "vkb" : "vek"))
-        return;
-    bank ? presets->saveBank(path) : presets->savePreset(path);
+    std::memcpy(folder, keptFolder, kPathBytes);
+    std::memcpy(name, keptName, kPathBytes);
+    alert(std::string(bank ? "Could not save bank file:\n\"" : "Could not save preset file:\n\"")
+          + (fits ? path : chosen.c_str()) + "\"");
+}
+
+// The default buttons store the current bank or preset, or with Command remove it.
+void VEKPresetSystemEditor3::storeOrRemoveDefault(bool bank, bool remove)
+{
+    VEKPresetSystemController3* presets = store();
+    if (remove)
+        tellIfFailed(bank ? presets->resetDefaultBank() : presets->resetDefaultPreset(),
+                     bank ? "Could not remove the default bank." : "Could not remove the default preset.");
+    else
+        tellIfFailed(bank ? presets->saveDefaultBank() : presets->saveDefaultPreset(),
+                     bank ? "Could not store the default bank." : "Could not store the default preset.");
+}
+
+void VEKPresetSystemEditor3::tellIfFailed(bool succeeded, const char* failure)
+{
+    if (!succeeded)
+        alert(failure);
 }
 
 // One opener at a time; its failure is told once it has ended.
@@ -503,7 +535,7 @@ void VEKPresetSystemEditor3::tellManualMissing()
 // like one no program can show, appears in the editor's own window.
 void VEKPresetSystemEditor3::alert(const std::string& text)
 {
-    if (dialogs->isDialogOpen() || !dialogs->showMessageAlert(text))
+    if (!dialogs || dialogs->isDialogOpen() || !dialogs->showMessageAlert(text))
         showMessage(text);
 }
 

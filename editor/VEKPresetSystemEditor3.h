@@ -97,6 +97,8 @@ private:
     void loadChosen(bool bank, bool reversed, const std::string& path);
     void chooseAndSave(bool bank);
     void saveChosen(bool bank, const std::string& chosen);
+    void storeOrRemoveDefault(bool bank, bool remove);
+    void tellIfFailed(bool succeeded, const char* failure);
     void tellManualMissing();
     void alert(const std::string& text);
     void showMessage(const std::string& text);

@@ -97,6 +97,7 @@ public:
 class BarEditor : public VEKPresetSystemEditor3 {
 public:
     using VEKPresetSystemEditor3::VEKPresetSystemEditor3;
+    using VEKPresetSystemEditor3::defaultBankButton;
     using VEKPresetSystemEditor3::defaultPresetButton;
     using VEKPresetSystemEditor3::loadBankButton;
     using VEKPresetSystemEditor3::manualButton;
@@ -104,8 +105,10 @@ public:
     using VEKPresetSystemEditor3::presetMenu;
     using VEKPresetSystemEditor3::recallAButton;
     using VEKPresetSystemEditor3::rocker;
+    using VEKPresetSystemEditor3::saveBankButton;
     using VEKPresetSystemEditor3::savePresetButton;
     using VEKPresetSystemEditor3::storeAButton;
+    using VEKPresetSystemEditor3::storeBButton;
 };
 
 class PresetBarEditor : public ::testing::Test {
@@ -406,6 +409,61 @@ TEST_F(PresetBarEditor, SavedPresetFilesEndInTheirExtensionAndOverlongPathsAreRe
     dialogs->answer = folder / std::string(1100, 'x');
     press(editor->savePresetButton, 1.f);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 2) << "only the two saved files";
+}
+
+// Targets not even root may write: a missing folder, a folder that is a
+// plain file, a folder in the file's place.
+TEST_F(PresetBarEditor, AFailedSaveIsToldAndTheRememberedFolderAndNameStay)
+{
+    std::filesystem::create_directory(folder / "taken.vkb");
+    std::filesystem::create_directory(folder / "taken.vek");
+    writeWholeFile(folder / "plain", {'x'});
+    for (bool bank : {true, false}) {
+        VSTGUI::CControl* button = bank ? editor->saveBankButton : editor->savePresetButton;
+        const std::string extension = bank ? ".vkb" : ".vek";
+        dialogs->answer = folder / "kept";
+        press(button, 1.f);
+        ASSERT_TRUE(std::filesystem::exists(folder / ("kept" + extension)));
+        const std::string keptFolder = store.getSzDir();
+        const std::string keptName = bank ? store.getSzBankFile() : store.getSzPresetFile();
+        for (const std::string& target : {folder / "missing/x", folder / "plain/x", folder / "taken"}) {
+            SCOPED_TRACE(target + extension);
+            dialogs->alerts.clear();
+            dialogs->answer = target;
+            press(button, 1.f);
+            EXPECT_EQ(dialogs->alerts, std::vector<std::string>{std::string("Could not save ") +
+                                                                (bank ? "bank" : "preset") + " file:\n\"" + target +
+                                                                extension + "\""});
+            EXPECT_EQ(store.getSzDir(), keptFolder);
+            EXPECT_EQ(bank ? store.getSzBankFile() : store.getSzPresetFile(), keptName);
+        }
+    }
+}
+
+// A folder with a file inside stands where each entry's file belongs: it can
+// be neither replaced nor removed.
+TEST_F(PresetBarEditor, AFailedStoreOrRemovalOfADefaultOrAMemoryIsTold)
+{
+    const std::string preferences = folder / "preferences/" + Edition::kPreferencesApplicationId;
+    for (const char* entry : {"DefaultBank", "DefaultPreset", "MemoAPreset", "MemoBPreset"})
+        std::filesystem::create_directories(preferences + "/" + entry + "/inside");
+    const struct {
+        VSTGUI::CControl* button;
+        float value;
+        const char* alert;
+    } cases[] = {
+        {editor->defaultBankButton, 1.f, "Could not store the default bank."},
+        {editor->defaultBankButton, 0.5f, "Could not remove the default bank."},
+        {editor->defaultPresetButton, 1.f, "Could not store the default preset."},
+        {editor->defaultPresetButton, 0.5f, "Could not remove the default preset."},
+        {editor->storeAButton, 1.f, "Could not store memory A."},
+        {editor->storeBButton, 1.f, "Could not store memory B."},
+    };
+    for (const auto& c : cases) {
+        dialogs->alerts.clear();
+        press(c.button, c.value);
+        EXPECT_EQ(dialogs->alerts, std::vector<std::string>{c.alert});
+    }
 }
 
 TEST_F(PresetBarEditor, CancelledDialogChangesNothing)
