@@ -40,7 +40,8 @@ struct EditorInstaller {
 
 } // namespace
 
-TemplateEditor::TemplateEditor(EditController* controller) : VEKPresetSystemEditor3(controller)
+TemplateEditor::TemplateEditor(EditController* controller)
+    : VEKPresetSystemEditor3(controller), hintCodes(hoverOrder()), hintRects(hintCodes.size())
 {
     setRect(ViewRect(0, 0, static_cast<int32>(kWidth), static_cast<int32>(kHeight)));
     minSize = maxSize = CPoint(kWidth, kHeight);
