@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "shell/VEKEditorWrapper.h"
 #include "shell/VEKEffectWrapper.h"
 #include "tests/platform/gui/Pixels.h"
+#include "tests/support/StandInDialog.h"
 #include "tests/support/TemporaryFolder.h"
 
 using namespace VSTGUI;
@@ -586,6 +589,65 @@ TEST_F(TemplateEditorTest, WithoutADialogProgramTheEditorSaysSoInItsOwnWindow)
         click(inside);
         EXPECT_TRUE(messages().empty());
         EXPECT_NE(withMessage, pixelAt(inside)) << "the message was drawn over the editor";
+    }
+}
+
+// A value the host hears outside a gesture of its own identifier, or a
+// gesture left open, as text; empty when every one sits inside its pair.
+std::string editsOutsideTheirGestures(const std::vector<HostCall>& calls)
+{
+    std::map<int, int> open;
+    std::string faults;
+    for (const HostCall& call : calls) {
+        if (call.opcode == audioMasterBeginEdit)
+            ++open[call.index];
+        else if (call.opcode == audioMasterEndEdit && --open[call.index] < 0)
+            faults += "end " + std::to_string(call.index) + " without begin; ";
+        else if (call.opcode == audioMasterAutomate && open[call.index] <= 0)
+            faults += "automate " + std::to_string(call.index) + " outside its gesture; ";
+    }
+    for (const auto& [id, count] : open)
+        if (count != 0)
+            faults += "gesture " + std::to_string(id) + " left open; ";
+    return faults;
+}
+
+// Every preset the bar switches to is heard value by value, each inside a
+// begin/end pair of its own identifier.
+TEST_F(TemplateEditorTest, EveryValueTheBarReportsSitsInsideAGestureOfItsOwnIdentifier)
+{
+    StandInDialog standIn;
+    editor->setSystemDialogs(std::make_unique<SpawnedDialogs>(standIn.program(), "no-such-kdialog-here",
+                                                              "no-such-opener-here"));
+    ASSERT_TRUE(wrapper->saveBank((configHome / "bank.vkb").c_str()));
+    standIn.answer(configHome / "bank.vkb");
+    auto centreOf = [this](int tag) { return controlTaggedIn(frame(), tag)->getViewSize().getCenter(); };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } actions[] = {
+        {"rocker", [&] { click(CPoint(centreOf(1001).x + 8, centreOf(1001).y)); }},
+        {"wheel over the name", [&] { wheel(centreOf(1000), 1.f); }},
+        {"menu", [&] {
+             CControl* menu = controlTaggedIn(frame(), 1012);
+             menu->setValue(7.f);
+             editor->valueChanged(menu);
+         }},
+        {"recall A", [&] {
+             click(centreOf(1015));
+             click(centreOf(1017));
+         }},
+        {"load bank", [&] {
+             click(centreOf(1002));
+             stepUntil([&] { return !automation().empty(); }, [&] { tick(); });
+         }},
+    };
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.what);
+        host.clear();
+        action.act();
+        EXPECT_GE(automation().size(), static_cast<size_t>(kNumParams));
+        EXPECT_EQ("", editsOutsideTheirGestures(host.calls()));
     }
 }
 
