@@ -217,8 +217,9 @@ std::vector<int32> VEKPresetSystemEditor3::presetBarHoverOrder()
     for (const Row& row : kPresetBar)
         if (row.hinted)
             hinted.push_back(&row);
-    std::stable_sort(hinted.begin(), hinted.end(),
-                     [](const Row* a, const Row* b) { return a->rect.left < b->rect.left; });
+    std::sort(hinted.begin(), hinted.end(), [](const Row* a, const Row* b) {
+        return a->rect.left < b->rect.left || (a->rect.left == b->rect.left && a < b);
+    });
     std::vector<int32> order;
     for (const Row* row : hinted)
         order.push_back(row->tag);
