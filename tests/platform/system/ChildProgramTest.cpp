@@ -20,10 +20,11 @@ TEST(ChildProgram, GathersTheOutputAndTheStatusOnceTheProgramHasEnded)
 }
 
 // A program that ignores SIGTERM is killed; either way it is reaped, so no
-// zombie stays behind in the host.
+// zombie stays behind in the host. (The shell becomes the sleep, so that no
+// orphan keeps the test's output open.)
 TEST(ChildProgram, EndStopsEvenAProgramThatIgnoresTheRequest)
 {
-    for (const char* script : {"sleep 30", "trap '' TERM; sleep 30 & wait"}) {
+    for (const char* script : {"exec sleep 30", "trap '' TERM; exec sleep 30"}) {
         SCOPED_TRACE(script);
         ChildProgram program;
         ASSERT_TRUE(program.start({"sh", "-c", std::string("echo $$; ") + script}, true));
