@@ -41,7 +41,7 @@ struct EditorInstaller {
 } // namespace
 
 TemplateEditor::TemplateEditor(EditController* controller)
-    : VEKPresetSystemEditor3(controller), gesture(controller)
+    : VEKPresetSystemEditor3(controller), hintCodes(hoverOrder()), hintRects(hintCodes.size()), gesture(controller)
 {
     setRect(ViewRect(0, 0, static_cast<int32>(kWidth), static_cast<int32>(kHeight)));
     minSize = maxSize = CPoint(kWidth, kHeight);

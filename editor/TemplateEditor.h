@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "editions/Edition.h"
 #include "editor/EditGesture.h"
@@ -70,9 +71,6 @@ private:
         int count;
         Slot slots[kSlotCount];
     };
-    // The hinted controls' codes in the order of the hover test.
-    static constexpr int kHintCount = 17;
-    static const int kHintCodes[kHintCount];
     static constexpr int kNoHint = Edition::kNumParams;
     // A code no hover test finds, so that the next tick rewrites the hint.
     static constexpr int kStaleHint = -1;
@@ -114,6 +112,7 @@ private:
     // Hover hints.
     void onTimer();
     int hoverCodeAt(const VSTGUI::CPoint& where) const;
+    static std::vector<int> hoverOrder();
     VSTGUI::CView* hintedControl(int code) const;
     void leaveHover(int code);
     void enterHover(int code);
@@ -135,8 +134,10 @@ private:
     int hoverCode = kNoHint;
     int lastHintCode = kNoHint;
     VSTGUI::CPoint mouseLocation;
-    // One per entry of kHintCodes, in frame coordinates.
-    VSTGUI::CRect hintRects[kHintCount];
+    // The hinted controls' codes in the order of the hover test, and their
+    // rectangles in frame coordinates.
+    const std::vector<int> hintCodes;
+    std::vector<VSTGUI::CRect> hintRects;
     int tx14On = 0;
     int twoXOn = 0;
     VSTGUI::CTextLabel* hintLabel = nullptr;

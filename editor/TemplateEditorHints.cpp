@@ -2,9 +2,7 @@
 
 #include "editor/CBlinkLEDButton.h"
 #include "editor/CPoweredResizeButton.h"
-#include "editor/CSaveLoadButton.h"
 #include "editor/CVKKickButton2.h"
-#include "editor/CVKRockerSwitch.h"
 #include "editor/TemplateEditor.h"
 #include "platform/gui/CFrame.h"
 #include "platform/gui/CTextLabel.h"
@@ -15,10 +13,16 @@ using namespace Edition;
 
 namespace Steinberg::Vst {
 
-const int TemplateEditor::kHintCodes[kHintCount] = {
-    kIdAbout, 1003, 1013, 1002, 1005, 1014, 1004, 1001, 1015, 1017, 1016, 1018, 1020,
-    kId2x,    kIdTX14, kIdBpsCh1, kIdBpsCh2,
-};
+// The about button, the preset bar's hinted controls, then the main panel's
+// resize and channel buttons.
+std::vector<int> TemplateEditor::hoverOrder()
+{
+    std::vector<int> codes{kIdAbout};
+    for (int32 tag : presetBarHoverOrder())
+        codes.push_back(tag);
+    codes.insert(codes.end(), {kId2x, kIdTX14, kIdBpsCh1, kIdBpsCh2});
+    return codes;
+}
 
 CMessageResult TemplateEditor::notify(CBaseObject* sender, IdStringPtr message)
 {
@@ -44,10 +48,10 @@ void TemplateEditor::onTimer()
 
 int TemplateEditor::hoverCodeAt(const CPoint& where) const
 {
-    for (int i = 0; i < kHintCount; ++i) {
+    for (size_t i = 0; i < hintCodes.size(); ++i) {
         const CRect& rect = hintRects[i];
         if (rect.left <= where.x && where.x < rect.right && rect.top <= where.y && where.y < rect.bottom)
-            return kHintCodes[i];
+            return hintCodes[i];
     }
     return kNoHint;
 }
@@ -60,19 +64,7 @@ CView* TemplateEditor::hintedControl(int code) const
     case kId2x: return mainPanel ? mainPanel->getTwoXButton() : nullptr;
     case kIdBpsCh1: return mainPanel ? mainPanel->getBypass1Button() : nullptr;
     case kIdBpsCh2: return mainPanel ? mainPanel->getBypass2Button() : nullptr;
-    case 1001: return rocker;
-    case 1002: return loadBankButton;
-    case 1003: return saveBankButton;
-    case 1004: return loadPresetButton;
-    case 1005: return savePresetButton;
-    case 1013: return defaultBankButton;
-    case 1014: return defaultPresetButton;
-    case 1015: return storeAButton;
-    case 1016: return storeBButton;
-    case 1017: return recallAButton;
-    case 1018: return recallBButton;
-    case 1020: return manualButton;
-    default: return nullptr;
+    default: return presetBarControl(code);
     }
 }
 
@@ -125,8 +117,8 @@ void TemplateEditor::setHint(const char* text)
 // works in the frame's.
 void TemplateEditor::updateHintRects()
 {
-    for (int i = 0; i < kHintCount; ++i) {
-        CView* control = hintedControl(kHintCodes[i]);
+    for (size_t i = 0; i < hintCodes.size(); ++i) {
+        CView* control = hintedControl(hintCodes[i]);
         if (!control)
             continue;
         CPoint origin(0, 0);

@@ -22,7 +22,6 @@ constexpr CCoord kMainPanelWidth = 89;
 
 const CRect kHintRect(395, 487, 610, 503);
 const CRect kWideHintRect(520, 487, 735, 503);
-const CRect kManualRect(378, 488, 390, 503);
 const CColor kHintColour(223, 222, 223, 255);
 
 } // namespace
@@ -127,7 +126,7 @@ void TemplateEditor::moveManualButton(CCoord width)
 {
     if (!manualButton)
         return;
-    CRect rect = kManualRect;
+    CRect rect = presetBarRect(kTagManual);
     if (width != kWidth)
         rect.offset(width - 400, 0);
     manualButton->setViewSize(rect, true);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "editions/Edition.h"
+#include "editor/CMessageOverlay.h"
 #include "editor/CSaveLoadButton.h"
 #include "editor/CVEKBitmap.h"
 #include "editor/CVEKTextEdit.h"
@@ -15,6 +16,7 @@
 #include "platform/gui/CFrame.h"
 #include "platform/gui/COptionMenu.h"
 #include "platform/gui/CRockerSwitch.h"
+#include "platform/gui/CVSTGUITimer.h"
 #include "platform/gui/SharedPointer.h"
 #include "platform/system/SpawnedDialogs.h"
 #include "platform/vst3/IPlugFrame.h"
@@ -28,37 +30,35 @@ namespace Steinberg::Vst {
 namespace {
 
 // The stereo edition's window is shorter: its bar sits 25 pixels higher.
-constexpr CCoord kBarShift = Edition::kIsStereo ? -25 : 0;
+constexpr CCoord kBarTop = Edition::kIsStereo ? 463 : 488;
 constexpr int kLastPreset = Edition::kPresetCount - 1;
 constexpr size_t kDialogPathBytes = 1024;
+constexpr char kNoDialogProgram[] = "No dialog program could be started.\n"
+                                   "Install zenity (or kdialog) to load and save files.";
 
-CRect barRect(CCoord left, CCoord top, CCoord right, CCoord bottom)
-{
-    return CRect(left, top + kBarShift, right, bottom + kBarShift);
-}
-
-long frameHeight(CBitmap* image, int frames)
-{
-    return static_cast<long>(image->getHeight()) / frames;
-}
-
-// Adds control to container and answers it; the container takes the reference.
-template <class Control>
-Control* added(CViewContainer* container, Control* control)
-{
-    container->addView(control);
-    return control;
-}
+// The bar's embedded images, frames of equal height stacked top to bottom;
+// the name field and the menu show the frame's background instead.
+constexpr int32 kNoImage = 0;
+constexpr int32 kManualImage = 989;
+constexpr int32 kLoadImage = 990;
+constexpr int32 kSaveImage = 991;
+constexpr int32 kBankImage = 992;
+constexpr int32 kPresetImage = 993;
+constexpr int32 kRockerImage = 995;
 
 // The name field's value for a preset, and the preset a value stands for.
+// The value lies on the wheel's own grid of one step per preset, so that
+// every notch moves exactly one preset; it is read back rounded, since a
+// grid value times the step count can land just below its integer.
 float fieldValue(int32 preset)
 {
-    return static_cast<float>(preset + 1) / Edition::kPresetCount;
+    return static_cast<float>(preset) / static_cast<float>(kLastPreset);
 }
 
 int32 presetOfFieldValue(float value)
 {
-    return static_cast<int32>(value * static_cast<float>(kLastPreset));
+    const float held = value > 0.f ? std::min(value, 1.f) : 0.f;
+    return static_cast<int32>(held * static_cast<float>(kLastPreset) + 0.5f);
 }
 
 // A record's name: its name bytes ended by a NUL.
@@ -104,12 +104,21 @@ bool VEKPresetSystemEditor3::open(void* parent, const PlatformType& platformType
 
 void VEKPresetSystemEditor3::close()
 {
+    closePresetBar();
     if (!frame)
         return;
     CFrame* closing = frame;
     frame = nullptr;
     closing->removeAll();
     closing->close();
+}
+
+// The dialogs answer here, on the GUI thread, once their program has ended.
+CMessageResult VEKPresetSystemEditor3::notify(CBaseObject* sender, IdStringPtr message)
+{
+    if (dialogs && message && std::strcmp(message, CVSTGUITimer::kMsgTimer) == 0)
+        dialogs->poll();
+    return VSTGUIEditor::notify(sender, message);
 }
 
 tresult VEKPresetSystemEditor3::checkSizeConstraint(ViewRect* rect)
@@ -156,84 +165,150 @@ void VEKPresetSystemEditor3::getEditorSizeConstrains(CPoint& min, CPoint& max) c
     max = maxSize;
 }
 
+// The preset bar.
+using E = VEKPresetSystemEditor3;
+const E::Row E::kPresetBar[kRowCount] = {
+    // tag              rectangle          image         kind               action               its notice      hinted
+    {kTagName,          {139, 0, 255, 14}, kNoImage,     Kind::Field,       &E::onName,          Notice::Name,   false},
+    {kTagMenu,          {258, 0, 270, 12}, kNoImage,     Kind::Menu,        &E::onMenu,          Notice::Chosen, false},
+    {kTagStep,          {271, 1, 302, 15}, kRockerImage, Kind::Rocker,      &E::onStep,          Notice::Chosen, true},
+    {kTagLoadBank,      {53, 1, 65, 15},   kLoadImage,   Kind::File,        &E::onLoadBank,      Notice::Bank,   true},
+    {kTagSaveBank,      {2, 1, 14, 15},    kSaveImage,   Kind::File,        &E::onSaveBank,      Notice::None,   true},
+    {kTagDefaultBank,   {15, 0, 51, 15},   kBankImage,   Kind::DoubleClick, &E::onDefaultBank,   Notice::Bank,   true},
+    {kTagLoadPreset,    {120, 1, 132, 15}, kLoadImage,   Kind::File,        &E::onLoadPreset,    Notice::Entry,  true},
+    {kTagSavePreset,    {68, 1, 80, 15},   kSaveImage,   Kind::File,        &E::onSavePreset,    Notice::None,   true},
+    {kTagDefaultPreset, {79, 0, 121, 15},  kPresetImage, Kind::DoubleClick, &E::onDefaultPreset, Notice::Bank,   true},
+    {kTagRecallA,       {327, 1, 339, 15}, kLoadImage,   Kind::Click,       &E::onRecallA,       Notice::Entry,  true},
+    {kTagStoreA,        {304, 1, 316, 15}, kSaveImage,   Kind::Click,       &E::onStoreA,        Notice::None,   true},
+    {kTagRecallB,       {366, 1, 378, 15}, kLoadImage,   Kind::Click,       &E::onRecallB,       Notice::Entry,  true},
+    {kTagStoreB,        {344, 1, 356, 15}, kSaveImage,   Kind::Click,       &E::onStoreB,        Notice::None,   true},
+    {kTagManual,        {378, 0, 390, 15}, kManualImage, Kind::Click,       &E::onManual,        Notice::None,   true},
+};
+
+int VEKPresetSystemEditor3::rowIndexOf(int32 tag)
+{
+    for (int i = 0; i < kRowCount; ++i)
+        if (kPresetBar[i].tag == tag)
+            return i;
+    return -1;
+}
+
+const VEKPresetSystemEditor3::Row* VEKPresetSystemEditor3::rowOf(int32 tag)
+{
+    const int index = rowIndexOf(tag);
+    return index < 0 ? nullptr : &kPresetBar[index];
+}
+
+CControl* VEKPresetSystemEditor3::presetBarControl(int32 tag) const
+{
+    const int index = rowIndexOf(tag);
+    return index < 0 ? nullptr : controls[index];
+}
+
+CRect VEKPresetSystemEditor3::presetBarRect(int32 tag)
+{
+    const Row* row = rowOf(tag);
+    return row ? CRect(row->rect.left, kBarTop + row->rect.top, row->rect.right, kBarTop + row->rect.bottom) : CRect();
+}
+
+std::vector<int32> VEKPresetSystemEditor3::presetBarHoverOrder()
+{
+    std::vector<const Row*> hinted;
+    for (const Row& row : kPresetBar)
+        if (row.hinted)
+            hinted.push_back(&row);
+    std::sort(hinted.begin(), hinted.end(), [](const Row* a, const Row* b) {
+        return a->rect.left < b->rect.left || (a->rect.left == b->rect.left && a < b);
+    });
+    std::vector<int32> order;
+    for (const Row* row : hinted)
+        order.push_back(row->tag);
+    return order;
+}
+
 void VEKPresetSystemEditor3::openPresetBar(CViewContainer* container)
 {
     VEKPresetSystemController3* presets = store();
     if (!container || !presets)
         return;
-    int32 current = presets->getPresetNo();
+    const int32 current = presets->getPresetNo();
     char name[Edition::kPresetNameBytes + 1] = {};
     presets->getPresetName(name);
-
-    const CCoord halfHeight = kNormalFontSmall->getSize() / 2 + 2;
-    const CCoord centre = 495 + kBarShift;
-    nameField = new CVEKTextEdit(CRect(139, centre - halfHeight, 255, centre + halfHeight), this, 1000, name,
-                                 container->getBackground(), 0, false);
-    nameField->setBackOffset(nameField->getViewSize().getTopLeft());
-    nameField->setBackColor(CColor(209, 227, 238, 255));
-    nameField->setFont(kNormalFontSmall);
-    nameField->setFontColor(barFontColor);
-    nameField->setFrameColor(barFontColor);
-    nameField->setHoriAlign(kCenterText);
-    nameField->setWheelSteps(Edition::kPresetCount);
-    showInNameField(fieldValue(current), name);
-    container->addView(nameField);
-
-    presetMenu = new COptionMenu(barRect(258, 488, 270, 500), this, 1012, container->getBackground(), nullptr, 0);
-    presetMenu->setBackOffset(CPoint(258, 488 + kBarShift));
-    presetMenu->setNbItemsPerColumn(12);
-    presetMenu->setStyle(kPopupStyle | kCheckStyle | kNoTextStyle | kNoDrawStyle);
-    char title[Edition::kPresetNameBytes + 1] = {};
-    for (int32 i = 0; i < Edition::kPresetCount; ++i) {
-        presets->getPresetName(title, i);
-        presetMenu->addEntry(title);
+    for (int i = 0; i < kRowCount; ++i) {
+        controls[i] = makeControl(kPresetBar[i], container, current, name);
+        container->addView(controls[i]);
     }
-    presetMenu->setCurrent(current);
-    container->addView(presetMenu);
-
-    CBitmap* load = new CVEKBitmap(990);
-    CBitmap* save = new CVEKBitmap(991);
-    CBitmap* defaultBank = new CVEKBitmap(992);
-    CBitmap* defaultPreset = new CVEKBitmap(993);
-    CBitmap* rockerFilm = new CVEKBitmap(995);
-    CBitmap* manual = new CVEKBitmap(989);
-    const CPoint origin(0, 0);
-    rocker = added(container, new CVKRockerSwitch(barRect(271, 489, 302, 503), this, 1001, frameHeight(rockerFilm, 5),
-                                                  rockerFilm, origin, kHorizontal));
-    loadBankButton = added(container, new CSaveLoadButton(barRect(53, 489, 65, 503), this, 1002,
-                                                          frameHeight(load, 3), load, origin));
-    saveBankButton = added(container, new CSaveLoadButton(barRect(2, 489, 14, 503), this, 1003,
-                                                          frameHeight(save, 3), save, origin));
-    defaultBankButton = added(container, new CVKKickButton(barRect(15, 488, 51, 503), this, 1013,
-                                                           frameHeight(defaultBank, 3), defaultBank, origin, true));
-    loadPresetButton = added(container, new CSaveLoadButton(barRect(120, 489, 132, 503), this, 1004,
-                                                            frameHeight(load, 3), load, origin));
-    savePresetButton = added(container, new CSaveLoadButton(barRect(68, 489, 80, 503), this, 1005,
-                                                            frameHeight(save, 3), save, origin));
-    defaultPresetButton = added(container, new CVKKickButton(barRect(79, 488, 121, 503), this, 1014,
-                                                             frameHeight(defaultPreset, 3), defaultPreset, origin, true));
-    recallAButton = added(container, new CVKKickButton(barRect(327, 489, 339, 503), this, 1017,
-                                                       frameHeight(load, 3), load, origin, false));
-    storeAButton = added(container, new CVKKickButton(barRect(304, 489, 316, 503), this, 1015,
-                                                      frameHeight(save, 3), save, origin, false));
-    recallBButton = added(container, new CVKKickButton(barRect(366, 489, 378, 503), this, 1018,
-                                                       frameHeight(load, 3), load, origin, false));
-    storeBButton = added(container, new CVKKickButton(barRect(344, 489, 356, 503), this, 1016,
-                                                      frameHeight(save, 3), save, origin, false));
-    manualButton = added(container, new CVKKickButton(barRect(378, 488, 390, 503), this, 1020,
-                                                      frameHeight(manual, 3), manual, origin, false));
-    for (CBitmap* image : {load, save, defaultBank, defaultPreset, rockerFilm, manual})
-        image->forget();
 }
 
+// The controls take their own references to their images.
+CControl* VEKPresetSystemEditor3::makeControl(const Row& row, CViewContainer* container, int32 current,
+                                               const char* name)
+{
+    const CRect rect = presetBarRect(row.tag);
+    if (row.kind == Kind::Field)
+        return makeNameField(rect, container, current, name);
+    if (row.kind == Kind::Menu)
+        return makePresetMenu(rect, container, current);
+    CBitmap* image = new CVEKBitmap(row.image);
+    const CPoint origin(0, 0);
+    const long frames = row.kind == Kind::Rocker ? 5 : 3;
+    const long frameHeight = static_cast<long>(image->getHeight()) / frames;
+    CControl* control = nullptr;
+    if (row.kind == Kind::Rocker)
+        control = new CVKRockerSwitch(rect, this, row.tag, frameHeight, image, origin, kHorizontal);
+    else if (row.kind == Kind::File)
+        control = new CSaveLoadButton(rect, this, row.tag, frameHeight, image, origin);
+    else
+        control = new CVKKickButton(rect, this, row.tag, frameHeight, image, origin,
+                                    row.kind == Kind::DoubleClick);
+    image->forget();
+    return control;
+}
+
+// Centred on its row's middle line, one line of the bar's font high.
+CControl* VEKPresetSystemEditor3::makeNameField(const CRect& rect, CViewContainer* container, int32 current,
+                                                 const char* name)
+{
+    const CCoord halfHeight = kNormalFontSmall->getSize() / 2 + 2;
+    const CCoord centre = (rect.top + rect.bottom) / 2;
+    auto* field = new CVEKTextEdit(CRect(rect.left, centre - halfHeight, rect.right, centre + halfHeight), this,
+                                   kTagName, name, container->getBackground(), 0, false);
+    field->setBackOffset(field->getViewSize().getTopLeft());
+    field->setBackColor(CColor(209, 227, 238, 255));
+    field->setFont(kNormalFontSmall);
+    field->setFontColor(barFontColor);
+    field->setFrameColor(barFontColor);
+    field->setHoriAlign(kCenterText);
+    field->setWheelSteps(Edition::kPresetCount);
+    field->setValue(fieldValue(current));
+    field->setText(name);
+    return field;
+}
+
+// Draws nothing of its own: a click on it opens the list of presets.
+CControl* VEKPresetSystemEditor3::makePresetMenu(const CRect& rect, CViewContainer* container, int32 current)
+{
+    auto* menu = new COptionMenu(rect, this, kTagMenu, container->getBackground(), nullptr, 0);
+    menu->setBackOffset(rect.getTopLeft());
+    menu->setNbItemsPerColumn(12);
+    menu->setStyle(kPopupStyle | kCheckStyle | kNoTextStyle | kNoDrawStyle);
+    char title[Edition::kPresetNameBytes + 1] = {};
+    for (int32 i = 0; i < Edition::kPresetCount; ++i) {
+        store()->getPresetName(title, i);
+        menu->addEntry(title);
+    }
+    menu->setCurrent(current);
+    return menu;
+}
+
+// Closing ends whatever the bar started: a dialog answered later would act
+// on an editor that is gone.
 void VEKPresetSystemEditor3::closePresetBar()
 {
-    nameField = nullptr;
-    presetMenu = nullptr;
-    rocker = nullptr;
-    loadBankButton = saveBankButton = loadPresetButton = savePresetButton = nullptr;
-    defaultBankButton = defaultPresetButton = nullptr;
-    recallAButton = storeAButton = recallBButton = storeBButton = manualButton = nullptr;
+    if (dialogs)
+        dialogs->endAll();
+    message = SharedPointer<CMessageOverlay>();
+    std::fill(std::begin(controls), std::end(controls), nullptr);
 }
 
 void VEKPresetSystemEditor3::controlBeginEdit(CControl* control)
@@ -255,48 +330,129 @@ void VEKPresetSystemEditor3::sendNotice(ParamID tag, ParamValue value)
 
 void VEKPresetSystemEditor3::valueChanged(CControl* control)
 {
-    VEKPresetSystemController3* presets = store();
-    int32 tag = control->getTag();
-    if (!presets || tag < Edition::kIdPresetBarFirst || tag > Edition::kIdPresetBarLast)
+    const Row* row = rowOf(control->getTag());
+    if (!store() || !row)
         return;
     // Whatever the action does to the bar, the control lives until we return.
     SharedPointer<CControl> keep(control);
-    float value = control->getValue();
-    bool reversed = value == 0.5f;
-    switch (tag) {
-    case 1000:
-        if (auto* field = dynamic_cast<CVEKTextEdit*>(control))
-            renameOrSwitch(*field);
-        sendNotice(1000, value);
-        break;
-    case 1001: stepPreset(value); sendNotice(1001); break;
-    case 1002: loadBank(reversed); sendNotice(1002); break;
-    case 1003: saveBank(); break;
-    case 1004: loadPreset(reversed); sendNotice(1004); break;
-    case 1005: savePreset(); break;
-    case 1012: choosePresetFromMenu(); sendNotice(1012); break;
-    case 1013: value < 0.75f ? presets->resetDefaultBank() : presets->saveDefaultBank(); sendNotice(1013); break;
-    case 1014: value < 0.75f ? presets->resetDefaultPreset() : presets->saveDefaultPreset(); sendNotice(1014); break;
-    case 1015: presets->storeA(); break;
-    case 1016: presets->storeB(); break;
-    case 1017: presets->recallA(); sendNotice(1017); break;
-    case 1018: presets->recallB(); sendNotice(1018); break;
-    case 1020: openManual(); break;
-    default: break;
-    }
+    (this->*row->action)(*control);
 }
 
-void VEKPresetSystemEditor3::renameOrSwitch(const CVEKTextEdit& field)
+// A value off the current preset's comes from the wheel and switches; else
+// the field holds a new name, of which the store keeps 23 characters.
+void VEKPresetSystemEditor3::onName(CControl& control)
 {
-    int32 preset = presetOfFieldValue(field.getValue());
-    if (preset != store()->getPresetNo()) {
-        store()->setPresetNo(preset);
-        return;
+    VEKPresetSystemController3* presets = store();
+    const int32 preset = presetOfFieldValue(control.getValue());
+    if (preset != presets->getPresetNo()) {
+        presets->setPresetNo(preset);
+    } else if (auto* field = dynamic_cast<CVEKTextEdit*>(&control)) {
+        char name[Edition::kPresetNameBytes + 1] = {};
+        std::strncpy(name, field->getText(), Edition::kPresetNameBytes);
+        presets->setPresetName(name);
     }
-    // The store keeps 23 characters of what it is given; longer typing is cut first.
-    char name[Edition::kPresetNameBytes + 1] = {};
-    std::strncpy(name, field.getText(), Edition::kPresetNameBytes);
-    store()->setPresetName(name);
+    sendNotice(kTagName, control.getValue());
+}
+
+// A step beyond either end applies the end preset again.
+void VEKPresetSystemEditor3::onStep(CControl& control)
+{
+    VEKPresetSystemController3* presets = store();
+    const float value = control.getValue();
+    if (value != 0.5f) {
+        const int32 current = presets->getPresetNo();
+        const int32 preset = value > 0.5f ? std::min(current + 1, kLastPreset) : std::max(current - 1, 0);
+        if (presetMenu)
+            presetMenu->setCurrent(preset);
+        char name[Edition::kPresetNameBytes + 1] = {};
+        presets->getPresetName(name, preset);
+        if (nameField)
+            nameField->setText(name);
+        presets->setPresetNo(preset);
+    }
+    sendNotice(kTagStep);
+}
+
+// A plain right click loads with the byte order reversed.
+void VEKPresetSystemEditor3::onLoadBank(CControl& control)
+{
+    loadBank(control.getValue() == 0.5f);
+}
+
+void VEKPresetSystemEditor3::onSaveBank(CControl&)
+{
+    saveBank();
+}
+
+void VEKPresetSystemEditor3::onLoadPreset(CControl& control)
+{
+    loadPreset(control.getValue() == 0.5f);
+}
+
+void VEKPresetSystemEditor3::onSavePreset(CControl&)
+{
+    savePreset();
+}
+
+void VEKPresetSystemEditor3::onMenu(CControl&)
+{
+    if (presetMenu) {
+        const auto chosen = static_cast<int32>(presetMenu->getValue() + 0.5f);
+        presetMenu->setCurrent(chosen);
+        const std::string title = presetMenu->getEntry(chosen);
+        store()->setPresetNo(chosen);
+        store()->setPresetName(title.c_str());
+        if (nameField)
+            nameField->setText(title.c_str());
+    }
+    sendNotice(kTagMenu);
+}
+
+void VEKPresetSystemEditor3::onDefaultBank(CControl& control)
+{
+    keepOrRemoveDefault(true, control.getValue() < 0.75f);
+}
+
+void VEKPresetSystemEditor3::onDefaultPreset(CControl& control)
+{
+    keepOrRemoveDefault(false, control.getValue() < 0.75f);
+}
+
+// The default buttons store the current bank or preset; with Command they
+// remove it.
+void VEKPresetSystemEditor3::keepOrRemoveDefault(bool bank, bool remove)
+{
+    VEKPresetSystemController3* presets = store();
+    bool done = false;
+    if (remove)
+        done = bank ? presets->resetDefaultBank() : presets->resetDefaultPreset();
+    else
+        done = bank ? presets->saveDefaultBank() : presets->saveDefaultPreset();
+    tellIfFailed(done, std::string("Could not ") + (remove ? "remove" : "store") + " the default "
+                           + (bank ? "bank." : "preset."));
+    sendNotice(bank ? kTagDefaultBank : kTagDefaultPreset);
+}
+
+void VEKPresetSystemEditor3::onStoreA(CControl&)
+{
+    tellIfFailed(store()->storeA(), "Could not store memory A.");
+}
+
+void VEKPresetSystemEditor3::onStoreB(CControl&)
+{
+    tellIfFailed(store()->storeB(), "Could not store memory B.");
+}
+
+void VEKPresetSystemEditor3::onRecallA(CControl&)
+{
+    store()->recallA();
+    sendNotice(kTagRecallA);
+}
+
+void VEKPresetSystemEditor3::onRecallB(CControl&)
+{
+    store()->recallB();
+    sendNotice(kTagRecallB);
 }
 
 void VEKPresetSystemEditor3::showInNameField(float value, const std::string& name)
@@ -307,55 +463,22 @@ void VEKPresetSystemEditor3::showInNameField(float value, const std::string& nam
     nameField->setText(name.c_str());
 }
 
-void VEKPresetSystemEditor3::stepPreset(float rockerValue)
-{
-    VEKPresetSystemController3* presets = store();
-    int32 preset = presets->getPresetNo();
-    if (rockerValue == 0.5f)
-        return;
-    preset = rockerValue > 0.5f ? std::min(preset + 1, kLastPreset) : std::max(preset - 1, 0);
-    if (presetMenu)
-        presetMenu->setCurrent(preset);
-    char name[Edition::kPresetNameBytes + 1] = {};
-    presets->getPresetName(name, preset);
-    if (nameField)
-        nameField->setText(name);
-    presets->setPresetNo(preset);
-}
-
-void VEKPresetSystemEditor3::choosePresetFromMenu()
-{
-    if (!presetMenu)
-        return;
-    auto chosen = static_cast<int32>(presetMenu->getValue() + 0.5f);
-    presetMenu->setCurrent(chosen);
-    std::string title = presetMenu->getEntry(chosen);
-    store()->setPresetNo(chosen);
-    store()->setPresetName(title.c_str());
-    if (nameField)
-        nameField->setText(title.c_str());
-}
-
 void VEKPresetSystemEditor3::setParameter(ParamID id, ParamValue value)
 {
     VEKPresetSystemController3* presets = store();
-    if (!presets || !presetMenu)
+    const Row* row = rowOf(static_cast<int32>(id));
+    if (!presets || !presetMenu || !row)
         return;
-    int32 current = presets->getPresetNo();
-    switch (id) {
-    case 1000: showPreset(current, false, static_cast<float>(value)); break;
-    case 1004:
-    case 1017:
-    case 1018: showPreset(current, false, fieldValue(current)); break;
-    case 1001:
-    case 1012:
+    const int32 current = presets->getPresetNo();
+    switch (row->notice) {
+    case Notice::Name: showPreset(current, false, static_cast<float>(value)); break;
+    case Notice::Entry: showPreset(current, false, fieldValue(current)); break;
+    case Notice::Chosen:
         presetMenu->setCurrent(current);
         showInNameField(fieldValue(current), presetMenu->getEntry(current));
         break;
-    case 1002:
-    case 1013:
-    case 1014: showPreset(current, true, fieldValue(current)); break;
-    default: break;
+    case Notice::Bank: showPreset(current, true, fieldValue(current)); break;
+    case Notice::None: break;
     }
 }
 
@@ -390,10 +513,11 @@ void VEKPresetSystemEditor3::savePreset()
     chooseAndSave(false);
 }
 
+// The file is loaded, and its notice sent, once the dialog has answered.
 void VEKPresetSystemEditor3::chooseAndLoad(bool bank, bool reversed)
 {
     VEKPresetSystemController3* presets = store();
-    if (!frame || !dialogs || !presets)
+    if (!frame || !dialogs || !presets || dialogs->isDialogOpen())
         return;
     FileRequest request;
     request.mode = FileRequest::Mode::Open;
@@ -401,16 +525,24 @@ void VEKPresetSystemEditor3::chooseAndLoad(bool bank, bool reversed)
     request.directory = presets->getSzDir();
     request.description = bank ? "VEK Bank" : "VEK Preset";
     request.extension = bank ? "vkb" : "vek";
-    std::optional<std::string> chosen = dialogs->chooseFile(request);
-    if (!chosen)
+    if (!dialogs->chooseFile(request,
+                             [this, bank, reversed](const std::string& path) { loadChosen(bank, reversed, path); }))
+        showMessage(kNoDialogProgram);
+}
+
+void VEKPresetSystemEditor3::loadChosen(bool bank, bool reversed, const std::string& path)
+{
+    VEKPresetSystemController3* presets = store();
+    if (!presets)
         return;
-    bank ? presets->loadBank(chosen->c_str(), reversed) : presets->loadPreset(chosen->c_str(), reversed);
+    bank ? presets->loadBank(path.c_str(), reversed) : presets->loadPreset(path.c_str(), reversed);
+    sendNotice(bank ? kTagLoadBank : kTagLoadPreset);
 }
 
 void VEKPresetSystemEditor3::chooseAndSave(bool bank)
 {
     VEKPresetSystemController3* presets = store();
-    if (!frame || !dialogs || !presets)
+    if (!frame || !dialogs || !presets || dialogs->isDialogOpen())
         return;
     const char* extension = bank ? "vkb" : "vek";
     char* lastName = bank ? presets->getSzBankFile() : presets->getSzPresetFile();
@@ -422,35 +554,89 @@ void VEKPresetSystemEditor3::chooseAndSave(bool bank)
     request.description = bank ? "VEK Bank" : "VEK Preset";
     request.extension = extension;
     request.defaultName = lastName;
-    std::optional<std::string> chosen = dialogs->chooseFile(request);
-    char path[kDialogPathBytes] = {};
-    // A path that does not fit, with its extension, is refused whole rather than cut.
-    if (!chosen || chosen->size() >= sizeof path)
-        return;
-    std::memcpy(path, chosen->data(), chosen->size());
-    if (!forceExtension(path, sizeof path, extension))
-        return;
-    bank ? presets->saveBank(path) : presets->savePreset(path);
+    if (!dialogs->chooseFile(request, [this, bank](const std::string& path) { saveChosen(bank, path); }))
+        showMessage(kNoDialogProgram);
 }
 
-void VEKPresetSystemEditor3::openManual()
+// A save that fails is told, and leaves the folder and file name the store
+// remembers as they were: the next dialog starts where the last good save went.
+void VEKPresetSystemEditor3::saveChosen(bool bank, const std::string& chosen)
 {
-    if (dialogs) {
+    VEKPresetSystemController3* presets = store();
+    if (!presets)
+        return;
+    char* folder = presets->getSzDir();
+    char* name = bank ? presets->getSzBankFile() : presets->getSzPresetFile();
+    char keptFolder[kPathBytes];
+    char keptName[kPathBytes];
+    std::memcpy(keptFolder, folder, kPathBytes);
+    std::memcpy(keptName, name, kPathBytes);
+    char path[kDialogPathBytes] = {};
+    // A path that does not fit, with its extension, is refused whole rather than cut.
+    const bool fits = chosen.size() < sizeof path;
+    if (fits)
+        std::memcpy(path, chosen.data(), chosen.size());
+    if (fits && forceExtension(path, sizeof path, bank ? "vkb" : "vek")
+        && (bank ? presets->saveBank(path) : presets->savePreset(path)))
+        return;
+    std::memcpy(folder, keptFolder, kPathBytes);
+    std::memcpy(name, keptName, kPathBytes);
+    alert(std::string(bank ? "Could not save bank file:\n\"" : "Could not save preset file:\n\"")
+          + (fits ? path : chosen.c_str()) + "\"");
+}
+
+void VEKPresetSystemEditor3::tellIfFailed(bool succeeded, const std::string& failure)
+{
+    if (!succeeded)
+        alert(failure);
+}
+
+// One opener at a time; its failure is told once it has ended.
+void VEKPresetSystemEditor3::onManual(CControl& control)
+{
+    if (dialogs && !dialogs->isDialogOpen() && !dialogs->isOpening()) {
         const char* home = std::getenv("HOME");
         char path[kDialogPathBytes];
         int length = std::snprintf(path, sizeof path, "%s/%s", home ? home : "", kManualPath);
-        bool opened = length > 0 && static_cast<size_t>(length) < sizeof path && dialogs->openDocument(path);
-        if (!opened) {
-            char message[kDialogPathBytes];
-            std::snprintf(message, sizeof message, "Could not open manual file:\n~/\"%s\"", kManualPath);
-            dialogs->showMessageAlert(message);
-        }
+        bool started = length > 0 && static_cast<size_t>(length) < sizeof path
+                       && dialogs->openDocument(path, [this](bool opened) {
+                              if (!opened)
+                                  tellManualMissing();
+                          });
+        if (!started)
+            tellManualMissing();
     }
-    // The click's release may have been lost while the opener or the alert ran.
-    if (manualButton) {
-        manualButton->clearPressed();
-        manualButton->setDirty(true);
+    // A window that opens while the button is held may take its release.
+    if (auto* button = dynamic_cast<CVKKickButton*>(&control)) {
+        button->clearPressed();
+        button->setDirty(true);
     }
+}
+
+void VEKPresetSystemEditor3::tellManualMissing()
+{
+    char message[kDialogPathBytes];
+    std::snprintf(message, sizeof message, "Could not open manual file:\n~/\"%s\"", kManualPath);
+    alert(message);
+}
+
+// A file dialog opened meanwhile is not taken away for an alert; that alert,
+// like one no program can show, appears in the editor's own window.
+void VEKPresetSystemEditor3::alert(const std::string& text)
+{
+    if (!dialogs || dialogs->isDialogOpen() || !dialogs->showMessageAlert(text))
+        showMessage(text);
+}
+
+void VEKPresetSystemEditor3::showMessage(const std::string& text)
+{
+    if (!frame)
+        return;
+    if (message && frame->isChild(message.get()))
+        frame->removeView(message.get(), true);
+    auto* overlay = new CMessageOverlay(CPoint(frame->getWidth() / 2, frame->getHeight() / 2), text);
+    message = SharedPointer<CMessageOverlay>(overlay);
+    frame->addView(overlay);
 }
 
 } // namespace Steinberg::Vst

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds both editions in release form and installs the plug-ins into the
-# user's VST folder (~/.vst, or $VST_PATH when set).
+# user's VST folder (~/.vst, or $VST_PATH when set), with zenity, whose
+# dialogs the editor's load, save and manual buttons use.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh zenity
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j "$(nproc)"

@@ -66,7 +66,9 @@ void LinkingController::setPresetNo(int32 preset)
     setRecordValue(record, kIdLink, 0.0f);
     VEKPresetSystemController3::setPresetNo(preset);
     setParamNormalized(kIdLink, link);
+    beginEdit(kIdLink);
     performEdit(kIdLink, link);
+    endEdit(kIdLink);
 }
 
 void LinkingController::setK84LinkedParam(ParamID id, ParamValue value)

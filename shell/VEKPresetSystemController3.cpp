@@ -59,7 +59,10 @@ void VEKPresetSystemController3::setPresetNo(int32 preset)
     for (int32 id = 0; id < Edition::kNumParams; ++id) {
         const ParamValue value = recordValue(bank[static_cast<size_t>(preset)], id);
         setParamNormalized(static_cast<ParamID>(id), value);
+        // Each value the host hears sits in a gesture of its own identifier.
+        beginEdit(static_cast<ParamID>(id));
         performEdit(static_cast<ParamID>(id), value);
+        endEdit(static_cast<ParamID>(id));
     }
     setDirty(true);
     beginEdit(0);

@@ -1,99 +1,53 @@
 #include "platform/system/SpawnedDialogs.h"
 
-#include <cerrno>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
+#include <optional>
 
 namespace {
 
-std::vector<char*> argumentVector(const std::vector<std::string>& arguments)
+// Where a dialog starts: the folder, and in save mode the name offered.
+std::string startingPath(const FileRequest& request)
 {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    return argv;
+    std::string start = request.directory;
+    if (!start.empty() && start.back() != '/')
+        start += '/';
+    if (request.mode == FileRequest::Mode::Save)
+        start += request.defaultName;
+    return start;
 }
 
-void readAll(int fd, std::string& output)
-{
-    char buffer[4096];
-    for (;;) {
-        ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got > 0)
-            output.append(buffer, static_cast<size_t>(got));
-        else if (got == 0 || errno != EINTR)
-            break;
-    }
-}
-
-int waitFor(pid_t pid)
-{
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR)
-            return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::vector<std::string> fileDialogArguments(const std::string& program, const FileRequest& request)
+std::vector<std::string> zenityFileArguments(const std::string& program, const FileRequest& request)
 {
     std::vector<std::string> arguments{program, "--file-selection", "--title=" + request.title};
     if (request.mode == FileRequest::Mode::Save) {
         arguments.push_back("--save");
         arguments.push_back("--confirm-overwrite");
     }
-    std::string start = request.directory;
-    if (!start.empty() && start.back() != '/')
-        start += '/';
-    if (request.mode == FileRequest::Mode::Save)
-        start += request.defaultName;
+    const std::string start = startingPath(request);
     if (!start.empty())
         arguments.push_back("--filename=" + start);
     arguments.push_back("--file-filter=" + request.description + " | *." + request.extension);
     return arguments;
 }
 
-} // namespace
-
-SpawnedDialogs::SpawnedDialogs(std::string dialogProgram, std::string openProgram)
-    : dialogProgram(std::move(dialogProgram)), openProgram(std::move(openProgram))
+std::vector<std::string> kdialogFileArguments(const std::string& program, const FileRequest& request)
 {
+    const bool save = request.mode == FileRequest::Mode::Save;
+    return {program,
+            "--title",
+            request.title,
+            save ? "--getsavefilename" : "--getopenfilename",
+            startingPath(request),
+            request.description + " (*." + request.extension + ")"};
 }
 
-int SpawnedDialogs::run(const std::vector<std::string>& arguments, std::string* output)
+// A dialog that ended with one line names the chosen file; a cancelled one
+// ends with an error status and says nothing.
+std::optional<std::string> chosenPath(const ChildProgram& dialog)
 {
-    int pipeEnds[2] = {-1, -1};
-    if (output && pipe(pipeEnds) != 0)
-        return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (output) {
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-        posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
-    }
-    std::vector<char*> argv = argumentVector(arguments);
-    pid_t pid = 0;
-    int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (output) {
-        close(pipeEnds[1]);
-        if (!failed)
-            readAll(pipeEnds[0], *output);
-        close(pipeEnds[0]);
-    }
-    return failed ? -1 : waitFor(pid);
-}
-
-std::optional<std::string> SpawnedDialogs::chooseFile(const FileRequest& request)
-{
-    std::string chosen;
-    if (run(fileDialogArguments(dialogProgram, request), &chosen) != 0)
+    const int status = dialog.exitStatus();
+    if (status != 0 && status != ChildProgram::kUnknownStatus)
         return std::nullopt;
+    std::string chosen = dialog.output();
     while (!chosen.empty() && chosen.back() == '\n')
         chosen.pop_back();
     if (chosen.empty() || chosen.find('\n') != std::string::npos)
@@ -101,12 +55,78 @@ std::optional<std::string> SpawnedDialogs::chooseFile(const FileRequest& request
     return chosen;
 }
 
-void SpawnedDialogs::showMessageAlert(const std::string& text)
+} // namespace
+
+SpawnedDialogs::SpawnedDialogs(std::string zenityProgram, std::string kdialogProgram, std::string openProgram)
+    : zenityProgram(std::move(zenityProgram)), kdialogProgram(std::move(kdialogProgram)),
+      openProgram(std::move(openProgram))
 {
-    run({dialogProgram, "--warning", "--no-markup", "--ok-label=OK", "--text=" + text});
 }
 
-bool SpawnedDialogs::openDocument(const std::string& path)
+bool SpawnedDialogs::startDialog(const std::vector<std::string>& zenityArguments,
+                                 const std::vector<std::string>& kdialogArguments, bool captureOutput)
 {
-    return run({openProgram, path}) == 0;
+    chosen = nullptr;
+    return dialog.start(zenityArguments, captureOutput) || dialog.start(kdialogArguments, captureOutput);
+}
+
+bool SpawnedDialogs::chooseFile(const FileRequest& request, FileChosen answer)
+{
+    if (!startDialog(zenityFileArguments(zenityProgram, request), kdialogFileArguments(kdialogProgram, request),
+                     true))
+        return false;
+    chosen = std::move(answer);
+    return true;
+}
+
+bool SpawnedDialogs::showMessageAlert(const std::string& text)
+{
+    return startDialog({zenityProgram, "--warning", "--no-markup", "--ok-label=OK", "--text=" + text},
+                       {kdialogProgram, "--sorry", text}, false);
+}
+
+bool SpawnedDialogs::openDocument(const std::string& path, DocumentOpened answer)
+{
+    opened = nullptr;
+    if (!opener.start({openProgram, path}, false))
+        return false;
+    opened = std::move(answer);
+    return true;
+}
+
+// An answer is taken out of its slot before it is given, so that it may
+// start the next program there.
+void SpawnedDialogs::poll()
+{
+    if (dialog.poll())
+        finishDialog();
+    if (opener.poll())
+        finishOpening();
+}
+
+void SpawnedDialogs::finishDialog()
+{
+    FileChosen answer = std::move(chosen);
+    chosen = nullptr;
+    if (!answer)
+        return;
+    if (std::optional<std::string> path = chosenPath(dialog))
+        answer(*path);
+}
+
+void SpawnedDialogs::finishOpening()
+{
+    DocumentOpened answer = std::move(opened);
+    opened = nullptr;
+    const int status = opener.exitStatus();
+    if (answer)
+        answer(status == 0 || status == ChildProgram::kUnknownStatus);
+}
+
+void SpawnedDialogs::endAll()
+{
+    chosen = nullptr;
+    opened = nullptr;
+    dialog.end();
+    opener.end();
 }

@@ -1,27 +1,38 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "platform/system/ChildProgram.h"
 #include "platform/system/SystemDialogs.h"
 
-// The dialogs of an external program (zenity by default) and documents opened
-// through an opener program (xdg-open), each started with posix_spawn and an
-// argument vector: no shell ever sees a path or a title.
+// The dialogs of zenity, or of kdialog where zenity cannot be started, and
+// documents opened through an opener program (xdg-open): each a
+// ChildProgram, so no shell ever sees a path or a title and nothing waits.
 class SpawnedDialogs : public SystemDialogs {
 public:
-    explicit SpawnedDialogs(std::string dialogProgram = "zenity", std::string openProgram = "xdg-open");
+    explicit SpawnedDialogs(std::string zenityProgram = "zenity", std::string kdialogProgram = "kdialog",
+                            std::string openProgram = "xdg-open");
 
-    std::optional<std::string> chooseFile(const FileRequest& request) override;
-    void showMessageAlert(const std::string& text) override;
-    bool openDocument(const std::string& path) override;
-
-    // Runs program with arguments, searched on PATH, and waits for it. Answers
-    // its exit status, -1 when it could not run; output receives what it wrote
-    // to its standard output when given.
-    static int run(const std::vector<std::string>& arguments, std::string* output = nullptr);
+    bool chooseFile(const FileRequest& request, FileChosen chosen) override;
+    bool showMessageAlert(const std::string& text) override;
+    bool openDocument(const std::string& path, DocumentOpened opened) override;
+    bool isDialogOpen() const override { return dialog.isRunning(); }
+    bool isOpening() const override { return opener.isRunning(); }
+    void poll() override;
+    void endAll() override;
 
 private:
-    std::string dialogProgram;
+    bool startDialog(const std::vector<std::string>& zenityArguments,
+                     const std::vector<std::string>& kdialogArguments, bool captureOutput);
+    void finishDialog();
+    void finishOpening();
+
+    std::string zenityProgram;
+    std::string kdialogProgram;
     std::string openProgram;
+    ChildProgram dialog;
+    ChildProgram opener;
+    // The answers awaited from the program running in each slot.
+    FileChosen chosen;
+    DocumentOpened opened;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,15 +17,33 @@ struct FileRequest {
     std::string defaultName;
 };
 
-// The platform's modal dialogs and document opening, replaced by a fake in tests.
+// The platform's dialogs and document opening. A host on Linux runs no
+// modal loop, so none of these waits: each starts its program and returns,
+// and poll(), called from the GUI thread's idle, hands over the answer of
+// one that has ended. One dialog (a file dialog or an alert) runs at a
+// time; a new one ends the one before, whose answer is then never given.
+// Replaced by a fake in tests.
 class SystemDialogs {
 public:
+    using FileChosen = std::function<void(const std::string& path)>;
+    using DocumentOpened = std::function<void(bool opened)>;
+
+    // Whatever still runs is ended and answers nothing.
     virtual ~SystemDialogs() = default;
 
-    // The chosen file's path; nothing when cancelled or when no dialog could run.
-    virtual std::optional<std::string> chooseFile(const FileRequest& request) = 0;
+    // Each answers false when no program for it could be started.
+    // chosen hears the chosen file's path; a cancelled dialog says nothing.
+    virtual bool chooseFile(const FileRequest& request, FileChosen chosen) = 0;
     // A warning with one "OK" button.
-    virtual void showMessageAlert(const std::string& text) = 0;
-    // Opens the document in the user's application for it; true on success.
-    virtual bool openDocument(const std::string& path) = 0;
+    virtual bool showMessageAlert(const std::string& text) = 0;
+    // Opens the document in the user's application for it; opened hears
+    // whether that worked.
+    virtual bool openDocument(const std::string& path, DocumentOpened opened) = 0;
+
+    virtual bool isDialogOpen() const = 0;
+    virtual bool isOpening() const = 0;
+    // Gives the answers of the programs that have ended since the last call.
+    virtual void poll() = 0;
+    // Ends every program still running; none of them answers.
+    virtual void endAll() = 0;
 };

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "editor/CMessageOverlay.h"
 #include "editor/CSaveLoadButton.h"
 #include "editor/CVKKickButton.h"
 #include "editor/CVKRockerSwitch.h"
@@ -13,10 +18,13 @@
 #include "editor/VEKPresetSystemEditor3.h"
 #include "platform/gui/CFrame.h"
 #include "platform/gui/COptionMenu.h"
+#include "platform/gui/CVSTGUITimer.h"
 #include "platform/gui/OptionMenuPopup.h"
 #include "platform/system/FilePreferences.h"
+#include "platform/system/SpawnedDialogs.h"
 #include "shell/FactoryPresets.h"
 #include "shell/VEKPresetSystemController3.h"
+#include "tests/support/StandInDialog.h"
 #include "tests/support/TemporaryFolder.h"
 
 using namespace Steinberg;
@@ -24,20 +32,31 @@ using namespace Steinberg::Vst;
 
 namespace {
 
-// Answers the next chosen path and records what was asked.
+// Answers at once with the next chosen path and records what was asked.
 class FakeDialogs : public SystemDialogs {
 public:
-    std::optional<std::string> chooseFile(const FileRequest& request) override
+    bool chooseFile(const FileRequest& request, FileChosen chosen) override
     {
         requests.push_back(request);
-        return answer;
+        if (answer)
+            chosen(*answer);
+        return true;
     }
-    void showMessageAlert(const std::string& text) override { alerts.push_back(text); }
-    bool openDocument(const std::string& path) override
+    bool showMessageAlert(const std::string& text) override
+    {
+        alerts.push_back(text);
+        return true;
+    }
+    bool openDocument(const std::string& path, DocumentOpened done) override
     {
         opened.push_back(path);
-        return opens;
+        done(opens);
+        return true;
     }
+    bool isDialogOpen() const override { return false; }
+    bool isOpening() const override { return false; }
+    void poll() override {}
+    void endAll() override {}
 
     std::optional<std::string> answer;
     bool opens = true;
@@ -78,6 +97,7 @@ public:
 class BarEditor : public VEKPresetSystemEditor3 {
 public:
     using VEKPresetSystemEditor3::VEKPresetSystemEditor3;
+    using VEKPresetSystemEditor3::defaultBankButton;
     using VEKPresetSystemEditor3::defaultPresetButton;
     using VEKPresetSystemEditor3::loadBankButton;
     using VEKPresetSystemEditor3::manualButton;
@@ -85,8 +105,10 @@ public:
     using VEKPresetSystemEditor3::presetMenu;
     using VEKPresetSystemEditor3::recallAButton;
     using VEKPresetSystemEditor3::rocker;
+    using VEKPresetSystemEditor3::saveBankButton;
     using VEKPresetSystemEditor3::savePresetButton;
     using VEKPresetSystemEditor3::storeAButton;
+    using VEKPresetSystemEditor3::storeBButton;
 };
 
 class PresetBarEditor : public ::testing::Test {
@@ -118,6 +140,13 @@ protected:
         editor->valueChanged(control);
     }
     std::string entry(int32 preset) const { return editor->presetMenu->getEntry(preset); }
+    std::string currentName()
+    {
+        char name[Edition::kPresetNameBytes + 1] = {};
+        store.getPresetName(name);
+        return name;
+    }
+    void idle() { editor->notify(nullptr, VSTGUI::CVSTGUITimer::kMsgTimer); }
     // The open menu, or null.
     VSTGUI::OptionMenuPopup* clickPresetMenu()
     {
@@ -165,11 +194,45 @@ TEST_F(PresetBarEditor, NameFieldValueEncodesThePresetAndTheWheelSwitches)
     EXPECT_EQ(editor->nameField->getText(), entry(23));
 
     store.switches.clear();
-    press(editor->nameField, 1.f / 24.f);
-    EXPECT_EQ(store.switches, std::vector<int32>{0}) << "1/24 reads back as preset 0";
+    press(editor->nameField, 0.f);
+    EXPECT_EQ(store.switches, std::vector<int32>{0});
     press(editor->rocker, 1.f);
-    EXPECT_EQ(editor->nameField->getValue(), 2.f / 24.f);
+    EXPECT_EQ(editor->nameField->getValue(), 1.f / 23.f);
     EXPECT_EQ(editor->nameField->getText(), entry(1));
+}
+
+// From every preset, however it was reached, and along a walk of notches
+// from one end to the other and back: each notch is one preset, the ends hold.
+TEST_F(PresetBarEditor, EveryWheelNotchOverTheNameStepsOnePreset)
+{
+    const VSTGUI::CPoint where = editor->nameField->getViewSize().getCenter();
+    auto notch = [&](float distance) {
+        editor->nameField->onWheel(where, distance, VSTGUI::CButtonState());
+        return store.getPresetNo();
+    };
+    for (int32 preset = 0; preset < Edition::kPresetCount; ++preset) {
+        for (int32 step : {1, -1}) {
+            press(editor->presetMenu, static_cast<float>(preset));
+            const int32 neighbour = std::clamp(preset + step, 0, Edition::kPresetCount - 1);
+            EXPECT_EQ(notch(static_cast<float>(step)), neighbour) << "from " << preset << " by " << step;
+            EXPECT_EQ(editor->nameField->getText(), entry(neighbour));
+        }
+    }
+
+    press(editor->presetMenu, 0.f);
+    std::vector<int32> walk;
+    for (int32 i = 0; i < Edition::kPresetCount; ++i)
+        walk.push_back(notch(1.f));
+    for (int32 i = 0; i < Edition::kPresetCount; ++i)
+        walk.push_back(notch(-1.f));
+    std::vector<int32> expected;
+    for (int32 preset = 1; preset < Edition::kPresetCount; ++preset)
+        expected.push_back(preset);
+    expected.push_back(Edition::kPresetCount - 1);
+    for (int32 preset = Edition::kPresetCount - 2; preset >= 0; --preset)
+        expected.push_back(preset);
+    expected.push_back(0);
+    EXPECT_EQ(walk, expected);
 }
 
 TEST_F(PresetBarEditor, RockerStepsAndStopsAtBothEnds)
@@ -245,6 +308,90 @@ TEST_F(PresetBarEditor, LoadBankAsksForBankFilesAndRightClickReversesTheOrder)
     EXPECT_EQ(store.notices.back(), 1002u);
 }
 
+// The real dialogs with the stand-in in place of zenity, and no kdialog or opener.
+std::unique_ptr<SpawnedDialogs> standInDialogs(const StandInDialog& standIn)
+{
+    return std::make_unique<SpawnedDialogs>(standIn.program(), "no-such-kdialog-here", "no-such-opener-here");
+}
+
+TEST_F(PresetBarEditor, AFileDialogRunsBesideTheIdleCallsAndTheBankLoadsOnItsAnswer)
+{
+    store.setPresetName("Renamed");
+    ASSERT_TRUE(store.saveBank((folder / "bank.vkb").c_str()));
+    store.setPresetName("Other");
+    StandInDialog standIn;
+    editor->setSystemDialogs(standInDialogs(standIn));
+
+    press(editor->loadBankButton, 1.f);
+    ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [] {}));
+    EXPECT_EQ(kill(standIn.lastPid(), 0), 0) << "the click returned while the dialog runs";
+    press(editor->loadBankButton, 1.f);
+    press(editor->savePresetButton, 1.f);
+    press(editor->manualButton, 1.f);
+    auto slowest = std::chrono::steady_clock::duration::zero();
+    for (int i = 0; i < 10; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        idle();
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_LT(slowest, std::chrono::milliseconds(500)) << "no idle call waits for the dialog";
+    EXPECT_EQ(standIn.starts(), 1) << "the file and manual buttons do nothing while a dialog is open";
+    EXPECT_EQ(currentName(), "Other");
+
+    standIn.answer(folder / "bank.vkb");
+    EXPECT_TRUE(stepUntil([&] { return entry(store.getPresetNo()) == "Renamed"; }, [&] { idle(); }));
+    EXPECT_EQ(store.notices.back(), 1002u);
+}
+
+// Also when the program answered just before the editor closed.
+TEST_F(PresetBarEditor, ClosingTheEditorEndsTheOpenDialogAndActsOnNoAnswer)
+{
+    store.setPresetName("Renamed");
+    ASSERT_TRUE(store.saveBank((folder / "bank.vkb").c_str()));
+    store.setPresetName("Other");
+    for (bool answered : {false, true}) {
+        SCOPED_TRACE(answered ? "answered" : "waiting");
+        StandInDialog standIn;
+        editor->setSystemDialogs(standInDialogs(standIn));
+        press(editor->loadBankButton, 1.f);
+        ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [] {}));
+        if (answered) {
+            standIn.answer(folder / "bank.vkb");
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        editor->closePresetBar();
+        editor->close();
+        EXPECT_NE(kill(standIn.lastPid(), 0), 0) << "the dialog program was ended and reaped";
+
+        editor->open(nullptr, VSTGUI::PlatformType::kOffscreen);
+        editor->openPresetBar(editor->getFrame());
+        for (int i = 0; i < 5; ++i)
+            idle();
+        EXPECT_EQ(currentName(), "Other");
+    }
+}
+
+// The opener fails after a file dialog was opened: its alert does not take
+// the dialog away but appears in the editor's own window.
+TEST_F(PresetBarEditor, AnAlertWhileAFileDialogIsOpenAppearsInTheEditorsWindow)
+{
+    StandInDialog standIn;
+    editor->setSystemDialogs(std::make_unique<SpawnedDialogs>(standIn.program(), "no-such-kdialog-here", "false"));
+    press(editor->manualButton, 1.f);
+    press(editor->loadBankButton, 1.f);
+    ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [] {}));
+    auto shownMessage = [this] {
+        VSTGUI::CFrame* frame = editor->getFrame();
+        for (int32_t i = 0; i < frame->getNbViews(); ++i)
+            if (auto* message = dynamic_cast<CMessageOverlay*>(frame->getView(i)))
+                return message->getText();
+        return std::string();
+    };
+    EXPECT_TRUE(stepUntil([&] { return !shownMessage().empty(); }, [&] { idle(); }));
+    EXPECT_EQ(shownMessage(), std::string("Could not open manual file:\n~/\"") + VEKPresetSystemEditor3::kManualPath + "\"");
+    EXPECT_EQ(standIn.starts(), 1);
+}
+
 TEST_F(PresetBarEditor, SavedPresetFilesEndInTheirExtensionAndOverlongPathsAreRefused)
 {
     struct Case {
@@ -262,6 +409,61 @@ TEST_F(PresetBarEditor, SavedPresetFilesEndInTheirExtensionAndOverlongPathsAreRe
     dialogs->answer = folder / std::string(1100, 'x');
     press(editor->savePresetButton, 1.f);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 2) << "only the two saved files";
+}
+
+// Targets not even root may write: a missing folder, a folder that is a
+// plain file, a folder in the file's place.
+TEST_F(PresetBarEditor, AFailedSaveIsToldAndTheRememberedFolderAndNameStay)
+{
+    std::filesystem::create_directory(folder / "taken.vkb");
+    std::filesystem::create_directory(folder / "taken.vek");
+    writeWholeFile(folder / "plain", {'x'});
+    for (bool bank : {true, false}) {
+        VSTGUI::CControl* button = bank ? editor->saveBankButton : editor->savePresetButton;
+        const std::string extension = bank ? ".vkb" : ".vek";
+        dialogs->answer = folder / "kept";
+        press(button, 1.f);
+        ASSERT_TRUE(std::filesystem::exists(folder / ("kept" + extension)));
+        const std::string keptFolder = store.getSzDir();
+        const std::string keptName = bank ? store.getSzBankFile() : store.getSzPresetFile();
+        for (const std::string& target : {folder / "missing/x", folder / "plain/x", folder / "taken"}) {
+            SCOPED_TRACE(target + extension);
+            dialogs->alerts.clear();
+            dialogs->answer = target;
+            press(button, 1.f);
+            EXPECT_EQ(dialogs->alerts, std::vector<std::string>{std::string("Could not save ") +
+                                                                (bank ? "bank" : "preset") + " file:\n\"" + target +
+                                                                extension + "\""});
+            EXPECT_EQ(store.getSzDir(), keptFolder);
+            EXPECT_EQ(bank ? store.getSzBankFile() : store.getSzPresetFile(), keptName);
+        }
+    }
+}
+
+// A folder with a file inside stands where each entry's file belongs: it can
+// be neither replaced nor removed.
+TEST_F(PresetBarEditor, AFailedStoreOrRemovalOfADefaultOrAMemoryIsTold)
+{
+    const std::string preferences = folder / "preferences/" + Edition::kPreferencesApplicationId;
+    for (const char* entry : {"DefaultBank", "DefaultPreset", "MemoAPreset", "MemoBPreset"})
+        std::filesystem::create_directories(preferences + "/" + entry + "/inside");
+    const struct {
+        VSTGUI::CControl* button;
+        float value;
+        const char* alert;
+    } cases[] = {
+        {editor->defaultBankButton, 1.f, "Could not store the default bank."},
+        {editor->defaultBankButton, 0.5f, "Could not remove the default bank."},
+        {editor->defaultPresetButton, 1.f, "Could not store the default preset."},
+        {editor->defaultPresetButton, 0.5f, "Could not remove the default preset."},
+        {editor->storeAButton, 1.f, "Could not store memory A."},
+        {editor->storeBButton, 1.f, "Could not store memory B."},
+    };
+    for (const auto& c : cases) {
+        dialogs->alerts.clear();
+        press(c.button, c.value);
+        EXPECT_EQ(dialogs->alerts, std::vector<std::string>{c.alert});
+    }
 }
 
 TEST_F(PresetBarEditor, CancelledDialogChangesNothing)

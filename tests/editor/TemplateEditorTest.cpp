@@ -18,11 +18,15 @@
 #include "editions/Edition.h"
 #include "editor/CChannelLabel.h"
 #include "editor/CInfo.h"
+#include "editor/CMessageOverlay.h"
 #include "editor/TemplateEditor.h"
 #include "platform/gui/CTextLabel.h"
 #include "platform/gui/CVSTGUITimer.h"
+#include "platform/system/SpawnedDialogs.h"
 #include "shell/VEKEditorWrapper.h"
 #include "shell/VEKEffectWrapper.h"
+#include "tests/platform/gui/Pixels.h"
+#include "tests/support/StandInDialog.h"
 #include "tests/support/TemporaryFolder.h"
 
 using namespace VSTGUI;
@@ -557,6 +561,107 @@ TEST_F(TemplateEditorTest, TheStereoEditorShowsNoOtherChannelOrSection)
         editor->setParameter(id, 0.01 * (id + 1));
         for (const ShownValues& shown : before)
             EXPECT_TRUE(shown.changes().empty());
+    }
+}
+
+// Each message replaces the one before; a click on it takes it away.
+TEST_F(TemplateEditorTest, WithoutADialogProgramTheEditorSaysSoInItsOwnWindow)
+{
+    editor->setSystemDialogs(std::make_unique<SpawnedDialogs>("no-such-zenity-here", "no-such-kdialog-here",
+                                                              "no-such-opener-here"));
+    auto messages = [this] {
+        std::vector<CMessageOverlay*> shown;
+        for (int32_t i = 0; i < frame()->getNbViews(); ++i)
+            if (auto* message = dynamic_cast<CMessageOverlay*>(frame()->getView(i)))
+                shown.push_back(message);
+        return shown;
+    };
+    auto pixelAt = [this](const CPoint& where) {
+        frame()->invalid();
+        frame()->idle();
+        return Pixels::at(frame()->getBackBuffer(), static_cast<int>(where.x), static_cast<int>(where.y));
+    };
+    const struct {
+        int button;
+        const char* firstLine;
+    } cases[] = {
+        {1002, "No dialog program could be started."},
+        {1005, "No dialog program could be started."},
+        {1020, "Could not open manual file:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const CPoint button = controlTaggedIn(frame(), c.button)->getViewSize().getCenter();
+        click(button);
+        click(button);
+        const std::vector<CMessageOverlay*> shown = messages();
+        ASSERT_EQ(1u, shown.size());
+        const std::string& text = shown[0]->getText();
+        EXPECT_EQ(c.firstLine, text.substr(0, text.find('\n')));
+        const CPoint inside(shown[0]->getViewSize().left + 4, shown[0]->getViewSize().top + 4);
+        const uint32_t withMessage = pixelAt(inside);
+        click(inside);
+        EXPECT_TRUE(messages().empty());
+        EXPECT_NE(withMessage, pixelAt(inside)) << "the message was drawn over the editor";
+    }
+}
+
+// A value the host hears outside a gesture of its own identifier, or a
+// gesture left open, as text; empty when every one sits inside its pair.
+std::string editsOutsideTheirGestures(const std::vector<HostCall>& calls)
+{
+    std::map<int, int> open;
+    std::string faults;
+    for (const HostCall& call : calls) {
+        if (call.opcode == audioMasterBeginEdit)
+            ++open[call.index];
+        else if (call.opcode == audioMasterEndEdit && --open[call.index] < 0)
+            faults += "end " + std::to_string(call.index) + " without begin; ";
+        else if (call.opcode == audioMasterAutomate && open[call.index] <= 0)
+            faults += "automate " + std::to_string(call.index) + " outside its gesture; ";
+    }
+    for (const auto& [id, count] : open)
+        if (count != 0)
+            faults += "gesture " + std::to_string(id) + " left open; ";
+    return faults;
+}
+
+// Every preset the bar switches to is heard value by value, each inside a
+// begin/end pair of its own identifier.
+TEST_F(TemplateEditorTest, EveryValueTheBarReportsSitsInsideAGestureOfItsOwnIdentifier)
+{
+    StandInDialog standIn;
+    editor->setSystemDialogs(std::make_unique<SpawnedDialogs>(standIn.program(), "no-such-kdialog-here",
+                                                              "no-such-opener-here"));
+    ASSERT_TRUE(wrapper->saveBank((configHome / "bank.vkb").c_str()));
+    standIn.answer(configHome / "bank.vkb");
+    auto centreOf = [this](int tag) { return controlTaggedIn(frame(), tag)->getViewSize().getCenter(); };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } actions[] = {
+        {"rocker", [&] { click(CPoint(centreOf(1001).x + 8, centreOf(1001).y)); }},
+        {"wheel over the name", [&] { wheel(centreOf(1000), 1.f); }},
+        {"menu", [&] {
+             CControl* menu = controlTaggedIn(frame(), 1012);
+             menu->setValue(7.f);
+             editor->valueChanged(menu);
+         }},
+        {"recall A", [&] {
+             click(centreOf(1015));
+             click(centreOf(1017));
+         }},
+        {"load bank", [&] {
+             click(centreOf(1002));
+             stepUntil([&] { return !automation().empty(); }, [&] { tick(); });
+         }},
+    };
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.what);
+        host.clear();
+        action.act();
+        EXPECT_GE(automation().size(), static_cast<size_t>(kNumParams));
+        EXPECT_EQ("", editsOutsideTheirGestures(host.calls()));
     }
 }
 

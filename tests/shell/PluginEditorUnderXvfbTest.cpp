@@ -2,6 +2,8 @@
 // the host's window, idle calls, close; on an X server of the test's own.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "TemporaryConfigHome.h"
 #include "editions/Edition.h"
 #include "tests/platform/gui/XvfbHost.h"
+#include "tests/support/StandInDialog.h"
 
 namespace {
 
@@ -104,6 +107,27 @@ TEST_F(PluginEditorUnderXvfb, ReopensAndSurvivesTheEffectClosingWhileOpen)
     effect.reset();
     XSync(display, False);
     EXPECT_EQ(0u, onlyChild(host));
+}
+
+// The stand-in dialog program takes zenity's place on the path; a click on
+// the load-bank button starts it, and the plug-in closing ends it.
+TEST_F(PluginEditorUnderXvfb, ClosingTheEffectEndsTheDialogItsEditorOpened)
+{
+    StandInDialog standIn;
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (standIn.directory() + ":" + path).c_str(), 1);
+    ASSERT_EQ(1, effect->dispatch(effEditOpen, 0, 0, hostWindow()));
+    const Window editorWindow = onlyChild(host);
+    idle(3);
+    const int loadBankY = kIsStereo ? 471 : 496;
+    sendButton(editorWindow, ButtonPress, Button1, 59, loadBankY);
+    sendButton(editorWindow, ButtonRelease, Button1, 59, loadBankY);
+    const bool started = stepUntil([&] { return standIn.starts() == 1; }, [&] { idle(1); });
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(started);
+
+    effect.reset();
+    EXPECT_NE(kill(standIn.lastPid(), 0), 0) << "the dialog program was ended and reaped";
 }
 
 } // namespace

@@ -61,17 +61,20 @@ std::vector<Heard> heard(const RecordingHost& host, AEffect* effect)
 }
 
 // What a host hears when preset n is switched to: every value in identifier
-// order ("Link" held at 0), the store's gesture on 0, then "Link" with its
-// own value and the wrapper's gesture on 0.
+// order, each in a gesture of its own ("Link" held at 0), the store's gesture
+// on 0, then "Link" with its own value and the wrapper's gesture on 0.
 std::vector<Heard> presetSwitch(const float (&values)[kNumParams])
 {
     std::vector<Heard> calls;
+    auto edited = [&calls](int id, float value) {
+        calls.insert(calls.end(), {begin(id), automate(id, value), end(id)});
+    };
     for (int id = 0; id < kNumParams; ++id)
-        calls.push_back(automate(id, !kIsStereo && id == kIdLink ? 0.0f : values[id]));
+        edited(id, !kIsStereo && id == kIdLink ? 0.0f : values[id]);
     calls.push_back(begin(0));
     calls.push_back(end(0));
     if (!kIsStereo)
-        calls.push_back(automate(kIdLink, values[kIdLink]));
+        edited(kIdLink, values[kIdLink]);
     calls.push_back(begin(0));
     calls.push_back(end(0));
     return calls;

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "platform/system/SpawnedDialogs.h"
+#include <optional>
+#include <string>
+#include <vector>
 
-// /bin/echo stands in for the dialog program: what it prints is the argument
-// vector it was given, so a title with quotes and spaces must come back whole.
-TEST(SpawnedDialogs, ChooseFileHandsEveryArgumentOverWithoutAShell)
+#include "platform/system/SpawnedDialogs.h"
+#include "tests/support/StandInDialog.h"
+
+namespace {
+
+FileRequest saveRequest()
 {
-    SpawnedDialogs dialogs("echo");
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
     request.title = "Save \"my\" $HOME; preset";
@@ -14,22 +18,76 @@ TEST(SpawnedDialogs, ChooseFileHandsEveryArgumentOverWithoutAShell)
     request.description = "VEK Preset";
     request.extension = "vek";
     request.defaultName = "x.vek";
-    std::optional<std::string> chosen = dialogs.chooseFile(request);
-    ASSERT_TRUE(chosen);
-    EXPECT_EQ(*chosen, "--file-selection --title=Save \"my\" $HOME; preset --save --confirm-overwrite "
-                       "--filename=/tmp/a b/x.vek --file-filter=VEK Preset | *.vek");
+    return request;
+}
+
+// The path a file dialog answered once it ended, or nothing.
+std::optional<std::string> answerOf(SpawnedDialogs& dialogs, const FileRequest& request)
+{
+    std::optional<std::string> chosen;
+    if (!dialogs.chooseFile(request, [&](const std::string& path) { chosen = path; }))
+        return std::nullopt;
+    stepUntil([&] { return !dialogs.isDialogOpen(); }, [&] { dialogs.poll(); });
+    return chosen;
+}
+
+} // namespace
+
+// echo stands in for the dialog program: what it prints is the argument
+// vector it was given, so a title with quotes and spaces must come back
+// whole; kdialog takes over, with its own arguments, where zenity is missing.
+TEST(SpawnedDialogs, ChooseFileHandsEveryArgumentOverWithoutAShell)
+{
+    const struct {
+        const char* zenity;
+        const char* kdialog;
+        std::string printed;
+    } cases[] = {
+        {"echo", "no-such-kdialog-here",
+         "--file-selection --title=Save \"my\" $HOME; preset --save --confirm-overwrite "
+         "--filename=/tmp/a b/x.vek --file-filter=VEK Preset | *.vek"},
+        {"no-such-zenity-here", "echo",
+         "--title Save \"my\" $HOME; preset --getsavefilename /tmp/a b/x.vek VEK Preset (*.vek)"},
+    };
+    for (const auto& c : cases) {
+        SpawnedDialogs dialogs(c.zenity, c.kdialog, "no-such-opener-here");
+        EXPECT_EQ(answerOf(dialogs, saveRequest()), c.printed) << c.zenity;
+    }
 }
 
 TEST(SpawnedDialogs, CancelledOrMissingDialogChoosesNothing)
 {
-    FileRequest request;
-    EXPECT_FALSE(SpawnedDialogs("false").chooseFile(request));
-    EXPECT_FALSE(SpawnedDialogs("no-such-dialog-program-here").chooseFile(request));
+    SpawnedDialogs cancelled("false", "no-such-kdialog-here");
+    EXPECT_FALSE(answerOf(cancelled, FileRequest()));
+    SpawnedDialogs missing("no-such-zenity-here", "no-such-kdialog-here");
+    EXPECT_FALSE(missing.chooseFile(FileRequest(), [](const std::string&) { ADD_FAILURE(); }));
+    EXPECT_FALSE(missing.showMessageAlert("text"));
+    EXPECT_FALSE(missing.isDialogOpen());
 }
 
-TEST(SpawnedDialogs, OpenDocumentReportsTheOpenersExitStatus)
+TEST(SpawnedDialogs, OpenDocumentReportsTheOpenersExitStatusOnceItEnds)
 {
-    EXPECT_TRUE(SpawnedDialogs("zenity", "true").openDocument("/nowhere"));
-    EXPECT_FALSE(SpawnedDialogs("zenity", "false").openDocument("/nowhere"));
-    EXPECT_FALSE(SpawnedDialogs("zenity", "no-such-opener-here").openDocument("/nowhere"));
+    for (bool succeeds : {true, false}) {
+        SpawnedDialogs dialogs("zenity", "kdialog", succeeds ? "true" : "false");
+        std::optional<bool> opened;
+        ASSERT_TRUE(dialogs.openDocument("/nowhere", [&](bool answer) { opened = answer; }));
+        EXPECT_TRUE(stepUntil([&] { return opened.has_value(); }, [&] { dialogs.poll(); }));
+        EXPECT_EQ(opened, succeeds);
+        EXPECT_FALSE(dialogs.isOpening());
+    }
+    SpawnedDialogs noOpener("zenity", "kdialog", "no-such-opener-here");
+    EXPECT_FALSE(noOpener.openDocument("/nowhere", [](bool) { ADD_FAILURE(); }));
+}
+
+TEST(SpawnedDialogs, ANewDialogEndsTheOpenOneWhichAnswersNothing)
+{
+    StandInDialog standIn;
+    SpawnedDialogs dialogs(standIn.program(), "no-such-kdialog-here", "no-such-opener-here");
+    ASSERT_TRUE(dialogs.chooseFile(FileRequest(), [](const std::string&) { ADD_FAILURE(); }));
+    ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [] {}));
+    const pid_t first = standIn.lastPid();
+    ASSERT_TRUE(dialogs.showMessageAlert("warning"));
+    EXPECT_NE(kill(first, 0), 0);
+    standIn.answer("/some/file");
+    EXPECT_TRUE(stepUntil([&] { return !dialogs.isDialogOpen(); }, [&] { dialogs.poll(); }));
 }
