@@ -46,6 +46,7 @@ TEST(TemplateProcessorAllocation, ParametersAndProcessingNeverAllocate)
     auto p = std::make_unique<TemplateProcessor>();
     HostBuffers<float> single(1000);
     HostBuffers<double> wide(1000);
+    const long before = AllocationCounter::count();
     for (double rate : {44100.0, 96000.0, 192000.0}) {
         p->resumeVEK(rate);
         for (bool stereo : {true, false}) {
@@ -60,7 +61,7 @@ TEST(TemplateProcessorAllocation, ParametersAndProcessingNeverAllocate)
             AllocationCounter::disarm();
         }
     }
-    EXPECT_EQ(0, AllocationCounter::count());
+    EXPECT_EQ(before, AllocationCounter::count());
 }
 
 } // namespace
