@@ -141,6 +141,7 @@ protected:
     void advanceGlide();
     void resetPositions();
     void clearGlide();
+    void forgetNonFiniteHistory();
 
 private:
     template <bool Saturating, typename Output>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/HostSample.h"
 #include "engine/ProcessorEdition.h"
 
 namespace Velmarin {
@@ -217,10 +218,10 @@ template <bool Stereo, typename T>
 int TemplateProcessor::upsample(const T* in1, const T* in2, int offset, int m)
 {
     for (int i = 0; i < m; ++i)
-        buf1xL[i] = static_cast<double>(in1[offset + i]) * hostSigns1.at(offset + i);
+        buf1xL[i] = fromHost(in1[offset + i]) * hostSigns1.at(offset + i);
     if constexpr (Stereo) {
         for (int i = 0; i < m; ++i)
-            buf1xR[i] = static_cast<double>(in2[offset + i]) * hostSigns2.at(offset + i);
+            buf1xR[i] = fromHost(in2[offset + i]) * hostSigns2.at(offset + i);
     }
     switch (oversamplingIndex) {
     case 2:
