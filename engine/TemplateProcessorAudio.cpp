@@ -299,8 +299,8 @@ void TemplateProcessor::writeStereoOutput(T* out1, T* out2, int m) const
         case kSide: a = b = l - r; break;
         default: break;
         }
-        out1[i] = static_cast<T>(a);
-        out2[i] = static_cast<T>(b);
+        out1[i] = toHost<T>(a);
+        out2[i] = toHost<T>(b);
     }
 }
 
@@ -311,9 +311,9 @@ void TemplateProcessor::writeMonoOutput(T* out1, T* out2, int m) const
     for (int i = 0; i < m; ++i) {
         const double l = buf1xL[i];
         const double y = mode == kMiddle ? 2.0 * l : (mode == kSide ? 0.0 : l);
-        out1[i] = static_cast<T>(y);
+        out1[i] = toHost<T>(y);
         if (out2)
-            out2[i] = static_cast<T>(y);
+            out2[i] = toHost<T>(y);
     }
 }
 

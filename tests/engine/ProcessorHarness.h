@@ -31,8 +31,8 @@ inline Stereo<double> stereoNoise(int n, unsigned seed)
     return {noise(n, seed), noise(n, seed + 1000)};
 }
 
-template <typename T>
-std::vector<T> converted(const std::vector<double>& x)
+template <typename T, typename From>
+std::vector<T> converted(const std::vector<From>& x)
 {
     return std::vector<T>(x.begin(), x.end());
 }

@@ -99,4 +99,40 @@ TEST(TemplateProcessorHostSample, ResumeForgetsAPoisonedState)
     EXPECT_TRUE(allFinite(harness::run(p, noise, 128)));
 }
 
+// Loud noise, then a tail that fades through the float subnormals: the float
+// output is the double output rounded, with every subnormal made a zero of
+// the same sign.
+TEST(TemplateProcessorHostSample, FloatOutputHoldsNoSubnormals)
+{
+    const int loud = 20000, total = 180000;
+    Stereo<double> noise = harness::stereoNoise(total, 23);
+    for (std::vector<double>* channel : {&noise.left, &noise.right})
+        std::fill(channel->begin() + loud, channel->end(), 0.0);
+    const Stereo<float> narrow{harness::converted<float>(noise.left), harness::converted<float>(noise.right)};
+    const Stereo<double> input{harness::converted<double>(narrow.left), harness::converted<double>(narrow.right)};
+
+    TemplateProcessor single, twin;
+    for (TemplateProcessor* p : {&single, &twin}) {
+        scenarios::apply(*p, scenarios::factoryDefault());
+        p->resumeVEK(44100.0);
+    }
+    const Stereo<float> out = harness::run(single, narrow, 512);
+    const Stereo<double> wide = harness::run(twin, input, 512);
+
+    int subnormalsRounded = 0;
+    for (int c = 0; c < 2; ++c) {
+        const std::vector<float>& got = c == 0 ? out.left : out.right;
+        const std::vector<double>& exact = c == 0 ? wide.left : wide.right;
+        for (int i = 0; i < total; ++i) {
+            const float rounded = static_cast<float>(exact[i]);
+            const bool subnormal = std::fpclassify(rounded) == FP_SUBNORMAL;
+            subnormalsRounded += subnormal ? 1 : 0;
+            ASSERT_NE(FP_SUBNORMAL, std::fpclassify(got[i])) << i;
+            ASSERT_EQ(subnormal ? 0.0f : rounded, got[i]) << i;
+            ASSERT_EQ(std::signbit(rounded), std::signbit(got[i])) << i;
+        }
+    }
+    EXPECT_GT(subnormalsRounded, 0);
+}
+
 } // namespace
