@@ -1,10 +1,15 @@
 // Real-time factor of one engine instance on one core: seconds of stereo
 // audio processed per second of CPU time, in host blocks of 512 samples.
+//
+// VEK_BENCH_ITERATIONS=n runs every benchmark for exactly n blocks, so that
+// instruction counts of two runs can be compared (bench/compare.sh).
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "editions/Edition.h"
@@ -18,7 +23,7 @@ using Velmarin::TemplateProcessor;
 constexpr int kBlock = 512;
 
 enum Scenario { kPowerOff, kDefaultPreset, kHeaviest, kAutomationStorm };
-const char* const kScenarioNames[] = {"power off", "Default preset", "heaviest", "automation storm"};
+const char* const kScenarioNames[] = {"power-off", "Default", "heaviest", "storm"};
 
 using scenarios::Setting;
 
@@ -42,10 +47,8 @@ void process(TemplateProcessor& p, HostBlock<float>& b) { p.processReplacingVEK(
 void process(TemplateProcessor& p, HostBlock<double>& b) { p.processDoubleReplacingVEK(b.in, b.out, kBlock); }
 
 template <typename T>
-void engine(benchmark::State& state)
+void engine(benchmark::State& state, double rate, Scenario scenario)
 {
-    const double rate = static_cast<double>(state.range(0));
-    const auto scenario = static_cast<Scenario>(state.range(1));
     auto p = std::make_unique<TemplateProcessor>();
     scenarios::apply(*p, scenarios::factoryDefault());
     if (scenario == kPowerOff)
@@ -66,21 +69,36 @@ void engine(benchmark::State& state)
         benchmark::DoNotOptimize(block.out2.data());
         ++blocks;
     }
-    state.SetLabel(kScenarioNames[scenario]);
     // Divided by the CPU time: seconds of audio per second of CPU.
     state.counters["x_realtime"] = benchmark::Counter(blocks * kBlock / rate, benchmark::Counter::kIsRate);
 }
 
-void scenarios(benchmark::internal::Benchmark* b)
+// Names such as "heaviest/48000/double".
+template <typename T>
+void registerScenarios(const char* precision)
 {
-    for (int scenario : {kPowerOff, kDefaultPreset, kHeaviest, kAutomationStorm})
-        for (int rate : {44100, 48000})
-            b->Args({rate, scenario});
+    const char* iterations = std::getenv("VEK_BENCH_ITERATIONS");
+    for (Scenario scenario : {kPowerOff, kDefaultPreset, kHeaviest, kAutomationStorm}) {
+        for (int rate : {44100, 48000}) {
+            const std::string name =
+                std::string(kScenarioNames[scenario]) + "/" + std::to_string(rate) + "/" + precision;
+            auto* b = benchmark::RegisterBenchmark(name.c_str(), engine<T>, double(rate), scenario);
+            if (iterations)
+                b->Iterations(std::atol(iterations));
+        }
+    }
 }
-
-BENCHMARK_TEMPLATE(engine, double)->Apply(scenarios);
-BENCHMARK_TEMPLATE(engine, float)->Apply(scenarios);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    registerScenarios<double>("double");
+    registerScenarios<float>("float");
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
