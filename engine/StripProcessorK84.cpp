@@ -350,28 +350,28 @@ StripProcessorK84::~StripProcessorK84() = default;
 void StripProcessorK84::setProcess(float v)
 {
     process = switchState(v);
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 void StripProcessorK84::setLowGain(double v)
 {
     lowGain = gainGridDb(v);
     lowGainNorm = v;
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 void StripProcessorK84::setMidGain(double v)
 {
     midGain = gainGridDb(v);
     midGainNorm = v;
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 void StripProcessorK84::setHighGain(double v)
 {
     highGain = gainGridDb(v);
     highGainNorm = v;
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 bool StripProcessorK84::lowFreqAllowsShelf() const
@@ -384,32 +384,32 @@ void StripProcessorK84::setLowFreq(double v)
     selectFrequency(lowFreqArr, v, lowOn, lowFreq);
     if (lowType)
         lowShelf = lowFreqAllowsShelf() ? 1 : 0;
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 void StripProcessorK84::setMidFreq(double v)
 {
     selectFrequency(midFreqArr, v, midOn, midFreq);
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 void StripProcessorK84::setHighFreq(double v)
 {
     selectFrequency(highFreqArr, v, highOn, highFreq);
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 void StripProcessorK84::setLowType(double v)
 {
     lowType = switchState(v);
     lowShelf = (lowType && lowFreqAllowsShelf()) ? 1 : 0;
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 void StripProcessorK84::setHighType(double v)
 {
     highType = switchState(v);
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 void StripProcessorK84::dsblInTrafoDist(double v)
@@ -427,7 +427,7 @@ void StripProcessorK84::dsblAmpDist(double v)
     ampOn = 1 - switchState(v);
     bandSaturation = 0.0;
     updateSat();
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 void StripProcessorK84::updateSat()
@@ -467,10 +467,17 @@ void StripProcessorK84::resume(double rate)
     gLowStep = gMidStep = gHighStep = outStep = 0.0;
 }
 
+void StripProcessorK84::applyPendingSettings()
+{
+    if (settingsPending)
+        updateParalellOnePole();
+}
+
 void StripProcessorK84::processFrame(double* x, int n)
 {
     if (n <= 0)
         return;
+    applyPendingSettings();
     runTransformerStage(kInputTransformer, *this, x, n);
     runBlockerAndHighCutStage(*this, x, n);
     if (process)
@@ -484,6 +491,8 @@ void StripProcessorK84::processFramePair(StripProcessorK84& a, double* xa, Strip
 {
     if (n <= 0)
         return;
+    a.applyPendingSettings();
+    b.applyPendingSettings();
     runTransformerStagePair(kInputTransformer, a, xa, b, xb, n);
     runBlockerAndHighCutStagePair(a, xa, b, xb, n);
     if (a.process && b.process && a.runsBands() && b.runsBands()) {
