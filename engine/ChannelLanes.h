@@ -12,8 +12,8 @@
 // same loop body serves a channel alone and both channels in lock-step.
 struct OneChannel {
     using Value = double;
-    template <class Section>
-    using Kernel = SectionKernel<Section>;
+    template <class Section, int Order = 2>
+    using Kernel = SectionKernel<Section, Order>;
 
     double* x;
     double load(int i) const { return x[i]; }
@@ -22,8 +22,8 @@ struct OneChannel {
 
 struct TwoChannels {
     using Value = StereoPair;
-    template <class Section>
-    using Kernel = SectionKernelPair<Section>;
+    template <class Section, int Order = 2>
+    using Kernel = SectionKernelPair<Section, Order>;
 
     double* a;
     double* b;

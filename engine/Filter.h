@@ -11,11 +11,18 @@ struct BasicSectionRecursion {
     V b0, b1, b2, a1, a2;
     V x1, x2, y1, y2;
 
-    // One sample: returns the output, and feeds back what `feedback` makes of it.
-    template <typename Feedback>
+    // One sample: returns the output, and feeds back what `feedback` makes of
+    // it. A first-order section (Order 1: b2 and a2 are 0) leaves out the two
+    // terms that can only add signed zeros to a finite sum; the flush turns
+    // any zero into +0, so the output is the same.
+    template <int Order = 2, typename Feedback>
     [[gnu::always_inline]] V step(V in, Feedback feedback)
     {
-        V y = ((b1 * x1 + b0 * in) + b2 * x2) - a1 * y1 - a2 * y2;
+        V y;
+        if constexpr (Order == 1)
+            y = (b1 * x1 + b0 * in) - a1 * y1;
+        else
+            y = ((b1 * x1 + b0 * in) + b2 * x2) - a1 * y1 - a2 * y2;
         // Adding and taking away a tiny constant flushes subnormal results to zero.
         y += 1e-36;
         y -= 1e-36;

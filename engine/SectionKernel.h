@@ -13,8 +13,10 @@
 // sections ever is, so that path only keeps the results the same.
 //
 // Build it when the block starts, call process() once per sample, and
-// store() after the last sample of a non-empty block.
-template <class Section>
+// store() after the last sample of a non-empty block. Order 1 runs a
+// first-order section without its zero terms; a section whose b2 or a2 is
+// not 0 then takes its own processFrame.
+template <class Section, int Order = 2>
 class SectionKernel {
 public:
     explicit SectionKernel(Section& s) : section(s), inlined(runsInline(s))
@@ -29,7 +31,7 @@ public:
     {
         if (!inlined)
             return processBySection(in);
-        return mix(in, recursion.step(in, [](double v) { return v; }), wet);
+        return mix(in, recursion.template step<Order>(in, [](double v) { return v; }), wet);
     }
 
     void store() const
@@ -44,7 +46,8 @@ public:
 
     static bool runsInline(const Section& s)
     {
-        return s.type != Filter::kOff && s.status != 0 && s.stepsLeft == 0 && s.satOn == 0;
+        return s.type != Filter::kOff && s.status != 0 && s.stepsLeft == 0 && s.satOn == 0 &&
+               (Order == 2 || (s.destCoeffs[Filter::kB2] == 0.0 && s.destCoeffs[Filter::kA2] == 0.0));
     }
 
     static SectionRecursion recursionOf(const Section& s) { return s.recursionOver(s.destCoeffs); }

@@ -118,10 +118,20 @@ void advanceRamps(StripProcessorK84& s, int n, PieceGains* gains)
     s.rampLeft = left;
 }
 
+// Every section of a strip is first-order but the bells' band-pass, and
+// runs without the zero terms of a second-order one.
+template <class Section>
+using FirstOrderKernel = SectionKernel<Section, 1>;
+template <class Section>
+using FirstOrderPair = SectionKernelPair<Section, 1>;
+
 // A band takes the running sample u to u - (1 - g) * F(u). Built on one
 // channel's filter, or on both channels' filters for lock-step.
 template <class Lanes>
 class ShelfBand {
+    using First = typename Lanes::template Kernel<Filter, 1>;
+    using Second = typename Lanes::template Kernel<DryWetFilter, 1>;
+
 public:
     template <class... Filters>
     explicit ShelfBand(Filters&... f) : first(*f.first...), second(*f.second...)
@@ -129,8 +139,7 @@ public:
     }
     static bool canPair(const TwoPoleFilter& a, const TwoPoleFilter& b)
     {
-        return SectionKernelPair<Filter>::canPair(*a.first, *b.first) &&
-               SectionKernelPair<DryWetFilter>::canPair(*a.second, *b.second);
+        return First::canPair(*a.first, *b.first) && Second::canPair(*a.second, *b.second);
     }
     template <typename V>
     V apply(V u, V g)
@@ -144,12 +153,15 @@ public:
     }
 
 private:
-    typename Lanes::template Kernel<Filter> first;
-    typename Lanes::template Kernel<DryWetFilter> second;
+    First first;
+    Second second;
 };
 
 template <class Lanes>
 class BellBand {
+    using Main = typename Lanes::template Kernel<Filter>;
+    using Skirt = typename Lanes::template Kernel<DryWetFilter, 1>;
+
 public:
     template <class... Filters>
     explicit BellBand(Filters&... f) : main(*f.main...), highSkirt(*f.highSkirt...), lowSkirt(*f.lowSkirt...)
@@ -157,9 +169,8 @@ public:
     }
     static bool canPair(const SlopeFilter& a, const SlopeFilter& b)
     {
-        return SectionKernelPair<Filter>::canPair(*a.main, *b.main) &&
-               SectionKernelPair<DryWetFilter>::canPair(*a.highSkirt, *b.highSkirt) &&
-               SectionKernelPair<DryWetFilter>::canPair(*a.lowSkirt, *b.lowSkirt);
+        return Main::canPair(*a.main, *b.main) && Skirt::canPair(*a.highSkirt, *b.highSkirt) &&
+               Skirt::canPair(*a.lowSkirt, *b.lowSkirt);
     }
     template <typename V>
     V apply(V u, V g)
@@ -174,9 +185,9 @@ public:
     }
 
 private:
-    typename Lanes::template Kernel<Filter> main;
-    typename Lanes::template Kernel<DryWetFilter> highSkirt;
-    typename Lanes::template Kernel<DryWetFilter> lowSkirt;
+    Main main;
+    Skirt highSkirt;
+    Skirt lowSkirt;
 };
 
 // One band over a whole piece: its filters see exactly the samples they see
@@ -259,18 +270,18 @@ void runTransformerStage(const TransformerStage& t, Strip& s, double* x, int n)
 {
     if (!(s.*t.on))
         return;
-    runTransformer(SectionKernel<Filter>(*(s.*t.lowPass)), SectionKernel<Filter>(*(s.*t.highPass)), OneChannel{x}, n,
-                   t.inScale, t.outScale);
+    runTransformer(FirstOrderKernel<Filter>(*(s.*t.lowPass)), FirstOrderKernel<Filter>(*(s.*t.highPass)), OneChannel{x},
+                   n, t.inScale, t.outScale);
 }
 
 void runTransformerStagePair(const TransformerStage& t, Strip& a, double* xa, Strip& b, double* xb, int n)
 {
     Filter &lowA = *(a.*t.lowPass), &lowB = *(b.*t.lowPass);
     Filter &highA = *(a.*t.highPass), &highB = *(b.*t.highPass);
-    if ((a.*t.on) && (b.*t.on) && SectionKernelPair<Filter>::canPair(lowA, lowB) &&
-        SectionKernelPair<Filter>::canPair(highA, highB)) {
-        runTransformer(SectionKernelPair<Filter>(lowA, lowB), SectionKernelPair<Filter>(highA, highB),
-                       TwoChannels{xa, xb}, n, t.inScale, t.outScale);
+    if ((a.*t.on) && (b.*t.on) && FirstOrderPair<Filter>::canPair(lowA, lowB) &&
+        FirstOrderPair<Filter>::canPair(highA, highB)) {
+        runTransformer(FirstOrderPair<Filter>(lowA, lowB), FirstOrderPair<Filter>(highA, highB), TwoChannels{xa, xb},
+                       n, t.inScale, t.outScale);
         return;
     }
     runTransformerStage(t, a, xa, n);
@@ -279,19 +290,19 @@ void runTransformerStagePair(const TransformerStage& t, Strip& a, double* xa, St
 
 void runBlockerAndHighCutStage(Strip& s, double* x, int n)
 {
-    runBlockerAndHighCut(SectionKernel<Filter>(*s.dcBlocker), SectionKernel<DryWetFilter>(*s.highCut->stage1),
-                         SectionKernel<DryWetFilter>(*s.highCut->stage2), OneChannel{x}, n);
+    runBlockerAndHighCut(FirstOrderKernel<Filter>(*s.dcBlocker), FirstOrderKernel<DryWetFilter>(*s.highCut->stage1),
+                         FirstOrderKernel<DryWetFilter>(*s.highCut->stage2), OneChannel{x}, n);
 }
 
 void runBlockerAndHighCutStagePair(Strip& a, double* xa, Strip& b, double* xb, int n)
 {
     TransHighCut &cutA = *a.highCut, &cutB = *b.highCut;
-    if (SectionKernelPair<Filter>::canPair(*a.dcBlocker, *b.dcBlocker) &&
-        SectionKernelPair<DryWetFilter>::canPair(*cutA.stage1, *cutB.stage1) &&
-        SectionKernelPair<DryWetFilter>::canPair(*cutA.stage2, *cutB.stage2)) {
-        runBlockerAndHighCut(SectionKernelPair<Filter>(*a.dcBlocker, *b.dcBlocker),
-                             SectionKernelPair<DryWetFilter>(*cutA.stage1, *cutB.stage1),
-                             SectionKernelPair<DryWetFilter>(*cutA.stage2, *cutB.stage2), TwoChannels{xa, xb}, n);
+    if (FirstOrderPair<Filter>::canPair(*a.dcBlocker, *b.dcBlocker) &&
+        FirstOrderPair<DryWetFilter>::canPair(*cutA.stage1, *cutB.stage1) &&
+        FirstOrderPair<DryWetFilter>::canPair(*cutA.stage2, *cutB.stage2)) {
+        runBlockerAndHighCut(FirstOrderPair<Filter>(*a.dcBlocker, *b.dcBlocker),
+                             FirstOrderPair<DryWetFilter>(*cutA.stage1, *cutB.stage1),
+                             FirstOrderPair<DryWetFilter>(*cutA.stage2, *cutB.stage2), TwoChannels{xa, xb}, n);
         return;
     }
     runBlockerAndHighCutStage(a, xa, n);
