@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Times the engine benchmark of this tree against the same benchmark built
 # with the engine of a base commit, in one run, and prints each scenario's
-# median CPU time per block for both and their ratio (base / this tree: above
-# 1 means faster now).
+# median and fastest CPU time per block for both and their ratios (base / this
+# tree: above 1 means faster now).
 #
 #   bench/compare.sh [--instructions] [base-commit]     (default base: e0e9621)
 #
@@ -33,7 +33,9 @@ filter=${VEK_BENCH_FILTER:-.}
 build=build/compare
 rm -rf "$build/base-source"
 mkdir -p "$build/base-source"
-git archive "$base" engine editions | tar -x -C "$build/base-source"
+# Unpacked with the time of now, so that the build never takes the files of
+# another base for newer than its objects.
+git archive "$base" engine editions | tar -x -m -C "$build/base-source"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEK_BENCH_BASE_SOURCE="$PWD/$build/base-source" >/dev/null
 cmake --build "$build" -j 3 --target vek_engine_bench vek_engine_bench_base >/dev/null
 
@@ -74,16 +76,18 @@ for ((round = 0; round < rounds; ++round)); do
     done
 done
 
-median() {
+# The median and the fastest of one side's measurements of one benchmark.
+statistics() {
     awk -v side="$1" -v name="$2" '$1 == side && $2 == name { print $3 }' "$results" | sort -g |
-        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+        awk '{ v[NR] = $1 } END { print ((NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[1] }'
 }
 
 unit=$([[ $mode == instructions ]] && echo "instructions" || echo "ns")
-echo "engine at $base against this tree, $unit per block of 512 samples, median of $rounds"
-printf '%-28s %14s %14s %7s\n' benchmark base now ratio
+echo "engine at $base against this tree, $unit per block of 512 samples: median of $rounds, then the fastest"
+printf '%-28s %12s %12s %7s %12s %12s %7s\n' benchmark base now ratio base now ratio
 for name in "${names[@]}"; do
-    before=$(median base "$name")
-    after=$(median now "$name")
-    awk -v n="$name" -v b="$before" -v a="$after" 'BEGIN { printf "%-28s %14.0f %14.0f %7.3f\n", n, b, a, b / a }'
+    read -r before fastBefore <<<"$(statistics base "$name")"
+    read -r after fastAfter <<<"$(statistics now "$name")"
+    awk -v n="$name" -v b="$before" -v a="$after" -v fb="$fastBefore" -v fa="$fastAfter" \
+        'BEGIN { printf "%-28s %12.0f %12.0f %7.3f %12.0f %12.0f %7.3f\n", n, b, a, b / a, fb, fa, fb / fa }'
 done
