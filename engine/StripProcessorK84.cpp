@@ -85,9 +85,8 @@ struct PieceGains {
     double out[kGainPiece];
 };
 
-// Moves the gain ramps on by n samples, recording the gains of each sample
-// when asked to.
-void advanceRamps(StripProcessorK84& s, int n, PieceGains* gains)
+// Moves the gain ramps on by n samples, recording the gains of each sample.
+void advanceRamps(StripProcessorK84& s, int n, PieceGains& gains)
 {
     double low = s.gLowCur, mid = s.gMidCur, high = s.gHighCur, out = s.outCur;
     uint64_t left = s.rampLeft;
@@ -104,18 +103,36 @@ void advanceRamps(StripProcessorK84& s, int n, PieceGains* gains)
             high = s.gHighDest;
             out = s.outDest;
         }
-        if (gains) {
-            gains->band[kLowSlot][i] = low;
-            gains->band[kMidSlot][i] = mid;
-            gains->band[kHighSlot][i] = high;
-            gains->out[i] = out;
-        }
+        gains.band[kLowSlot][i] = low;
+        gains.band[kMidSlot][i] = mid;
+        gains.band[kHighSlot][i] = high;
+        gains.out[i] = out;
     }
     s.gLowCur = low;
     s.gMidCur = mid;
     s.gHighCur = high;
     s.outCur = out;
     s.rampLeft = left;
+}
+
+// The same where no band uses the gains: the samples still on the ramps add
+// their steps one by one, the rest only land on the targets.
+void skipRamps(StripProcessorK84& s, int n)
+{
+    const uint64_t stepped = std::min<uint64_t>(s.rampLeft, static_cast<uint64_t>(n));
+    for (uint64_t i = 0; i < stepped; ++i) {
+        s.gLowCur += s.gLowStep;
+        s.gMidCur += s.gMidStep;
+        s.gHighCur += s.gHighStep;
+        s.outCur += s.outStep;
+    }
+    s.rampLeft -= stepped;
+    if (stepped < static_cast<uint64_t>(n)) {
+        s.gLowCur = s.gLowDest;
+        s.gMidCur = s.gMidDest;
+        s.gHighCur = s.gHighDest;
+        s.outCur = s.outDest;
+    }
 }
 
 // Every section of a strip is first-order but the bells' band-pass, and
@@ -312,7 +329,7 @@ void runBlockerAndHighCutStagePair(Strip& a, double* xa, Strip& b, double* xb, i
 void runBandPiece(Strip& s, double* x, int n)
 {
     PieceGains gains;
-    advanceRamps(s, n, &gains);
+    advanceRamps(s, n, gains);
     for (int slot = 0; slot < kSlotCount; ++slot)
         runSlot(bandIn(s, BandSlot(slot)), gains.band[slot], x, n);
     applyOutputGain(gains.out, x, n);
@@ -321,8 +338,8 @@ void runBandPiece(Strip& s, double* x, int n)
 void runBandPiecePair(Strip& a, double* xa, Strip& b, double* xb, int n)
 {
     PieceGains gainsA, gainsB;
-    advanceRamps(a, n, &gainsA);
-    advanceRamps(b, n, &gainsB);
+    advanceRamps(a, n, gainsA);
+    advanceRamps(b, n, gainsB);
     for (int slot = 0; slot < kSlotCount; ++slot)
         runSlotPair(bandIn(a, BandSlot(slot)), gainsA.band[slot], xa, bandIn(b, BandSlot(slot)), gainsB.band[slot], xb,
                     n);
@@ -532,7 +549,7 @@ void StripProcessorK84::runBandNetwork(double* x, int n)
     if (!runsBands()) {
         // No band runs: the gains move on, the output gain is not applied; a
         // code the switches cannot make silences the strip.
-        advanceRamps(*this, n, nullptr);
+        skipRamps(*this, n);
         if (!isBandCode(config))
             std::fill(x, x + n, 0.0);
         return;

@@ -261,18 +261,22 @@ TEST(StripProcessorK84, ProcessingMatchesThePlainChainSampleForSample)
             for (int block = 0; at < static_cast<int>(in.size()); ++block) {
                 const int n = std::min(blockSizes[block % 8], static_cast<int>(in.size()) - at);
                 if (block == 3) {
-                    // New targets in the middle: the gains ramp from where they are.
-                    strip.setMidGain(0.3);
-                    twin.setMidGain(0.3);
+                    // New targets in the middle: the gains ramp from where they
+                    // are, and land on the targets in the middle of a block.
+                    for (Strip* s : {&strip, &twin}) {
+                        s->setMidGain(0.3);
+                        s->applyPendingSettings();
+                        s->rampLeft = 250;
+                    }
                 }
                 strip.processFrame(actual.data() + at, n);
                 referenceProcess(twin, expected.data() + at, n);
                 at += n;
+                EXPECT_EQ(twin.gMidCur, strip.gMidCur) << block;
+                EXPECT_EQ(twin.outCur, strip.outCur) << block;
+                EXPECT_EQ(twin.rampLeft, strip.rampLeft) << block;
             }
             EXPECT_EQ(expected, actual);
-            EXPECT_EQ(twin.gMidCur, strip.gMidCur);
-            EXPECT_EQ(twin.outCur, strip.outCur);
-            EXPECT_EQ(twin.rampLeft, strip.rampLeft);
         }
 }
 
