@@ -74,6 +74,27 @@ void runBlockerAndHighCut(Blocker dc, Stage stage1, Stage stage2, Lanes x, int n
     stage2.store();
 }
 
+// The amplifier: a soft limit of the signal divided down by its own level;
+// on two channels the divisions run side by side.
+inline double limit(double a)
+{
+    return StripProcessorK84::limiterCurve(a);
+}
+
+inline StereoPair limit(StereoPair a)
+{
+    return StereoPair{limit(a[0]), limit(a[1])};
+}
+
+template <class Lanes>
+void runAmplifier(typename Lanes::Value bias, typename Lanes::Value c, Lanes x, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const typename Lanes::Value s = x.load(i);
+        x.store(i, limit(s / (magnitude(bias + s) * c + 1.0)));
+    }
+}
+
 // The band and output gains in use for each sample of a piece of a block.
 constexpr int kGainPiece = 64;
 
@@ -326,6 +347,22 @@ void runBlockerAndHighCutStagePair(Strip& a, double* xa, Strip& b, double* xb, i
     runBlockerAndHighCutStage(b, xb, n);
 }
 
+void runAmplifierStage(const Strip& s, double* x, int n)
+{
+    if (s.ampOn)
+        runAmplifier(s.ampBias, s.ampC, OneChannel{x}, n);
+}
+
+void runAmplifierStagePair(const Strip& a, double* xa, const Strip& b, double* xb, int n)
+{
+    if (a.ampOn && b.ampOn) {
+        runAmplifier(StereoPair{a.ampBias, b.ampBias}, StereoPair{a.ampC, b.ampC}, TwoChannels{xa, xb}, n);
+        return;
+    }
+    runAmplifierStage(a, xa, n);
+    runAmplifierStage(b, xb, n);
+}
+
 void runBandPiece(Strip& s, double* x, int n)
 {
     PieceGains gains;
@@ -510,8 +547,7 @@ void StripProcessorK84::processFrame(double* x, int n)
     runBlockerAndHighCutStage(*this, x, n);
     if (process)
         runBandNetwork(x, n);
-    if (ampOn)
-        runAmplifier(x, n);
+    runAmplifierStage(*this, x, n);
     runTransformerStage(kOutputTransformer, *this, x, n);
 }
 
@@ -532,10 +568,7 @@ void StripProcessorK84::processFramePair(StripProcessorK84& a, double* xa, Strip
         if (b.process)
             b.runBandNetwork(xb, n);
     }
-    if (a.ampOn)
-        a.runAmplifier(xa, n);
-    if (b.ampOn)
-        b.runAmplifier(xb, n);
+    runAmplifierStagePair(a, xa, b, xb, n);
     runTransformerStagePair(kOutputTransformer, a, xa, b, xb, n);
 }
 
@@ -556,14 +589,6 @@ void StripProcessorK84::runBandNetwork(double* x, int n)
     }
     for (int at = 0; at < n; at += kGainPiece)
         runBandPiece(*this, x + at, std::min(kGainPiece, n - at));
-}
-
-void StripProcessorK84::runAmplifier(double* x, int n) const
-{
-    for (int i = 0; i < n; ++i) {
-        const double s = x[i];
-        x[i] = limiterCurve(s / (std::fabs(ampBias + s) * ampC + 1.0));
-    }
 }
 
 double StripProcessorK84::transformerCurve(double u)

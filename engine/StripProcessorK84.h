@@ -157,5 +157,4 @@ private:
 
     bool runsBands() const;
     void runBandNetwork(double* x, int n);
-    void runAmplifier(double* x, int n) const;
 };
