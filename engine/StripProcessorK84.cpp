@@ -231,8 +231,8 @@ private:
 // One band over a whole piece: its filters see exactly the samples they see
 // when the bands take turns sample by sample, and the loop stays short
 // enough for consecutive samples to overlap.
-template <class Lanes, class Band>
-void runBand(Band band, Lanes gain, Lanes x, int n)
+template <class Lanes, class Band, class Gain>
+void runBand(Band band, Gain gain, Lanes x, int n)
 {
     for (int i = 0; i < n; ++i)
         x.store(i, band.apply(x.load(i), gain.load(i)));
@@ -261,34 +261,85 @@ SlotBand bandIn(const StripProcessorK84& s, BandSlot slot)
     }
 }
 
-void runSlot(SlotBand band, double* gain, double* x, int n)
+template <class Gain>
+void runSlot(SlotBand band, Gain gain, double* x, int n)
 {
     if (band.shelf)
-        runBand(ShelfBand<OneChannel>(*band.shelf), OneChannel{gain}, OneChannel{x}, n);
+        runBand(ShelfBand<OneChannel>(*band.shelf), gain, OneChannel{x}, n);
     else if (band.bell)
-        runBand(BellBand<OneChannel>(*band.bell), OneChannel{gain}, OneChannel{x}, n);
+        runBand(BellBand<OneChannel>(*band.bell), gain, OneChannel{x}, n);
 }
 
 // Both channels' bands of one slot in lock-step where they are of one kind,
 // else each on its own.
-void runSlotPair(SlotBand a, double* gainA, double* xa, SlotBand b, double* gainB, double* xb, int n)
+template <class Gain, class Gains>
+void runSlotPair(SlotBand a, Gain gainA, double* xa, SlotBand b, Gain gainB, double* xb, Gains both, int n)
 {
-    const TwoChannels gain{gainA, gainB}, x{xa, xb};
+    const TwoChannels x{xa, xb};
     if (a.shelf && b.shelf && ShelfBand<TwoChannels>::canPair(*a.shelf, *b.shelf)) {
-        runBand(ShelfBand<TwoChannels>(*a.shelf, *b.shelf), gain, x, n);
+        runBand(ShelfBand<TwoChannels>(*a.shelf, *b.shelf), both, x, n);
     } else if (a.bell && b.bell && BellBand<TwoChannels>::canPair(*a.bell, *b.bell)) {
-        runBand(BellBand<TwoChannels>(*a.bell, *b.bell), gain, x, n);
+        runBand(BellBand<TwoChannels>(*a.bell, *b.bell), both, x, n);
     } else {
         runSlot(a, gainA, xa, n);
         runSlot(b, gainB, xb, n);
     }
 }
 
-void applyOutputGain(const double* out, double* x, int n)
+template <class Gain>
+void applyOutputGain(Gain out, double* x, int n)
 {
     for (int i = 0; i < n; ++i)
-        x[i] = x[i] * out[i];
+        x[i] = x[i] * out.load(i);
 }
+
+// A gain that stands still for a whole piece.
+template <typename V>
+struct SteadyGain {
+    V value;
+    V load(int) const { return value; }
+};
+
+// The gains of a piece while a ramp runs: recorded sample by sample.
+class RampedPiece {
+public:
+    RampedPiece(StripProcessorK84& s, int n) { advanceRamps(s, n, gains); }
+    OneChannel band(BandSlot slot) { return OneChannel{gains.band[slot]}; }
+    OneChannel out() { return OneChannel{gains.out}; }
+    friend TwoChannels both(RampedPiece& a, RampedPiece& b, BandSlot slot)
+    {
+        return TwoChannels{a.gains.band[slot], b.gains.band[slot]};
+    }
+
+private:
+    PieceGains gains;
+};
+
+// The gains of a piece while no ramp runs: the targets, for every sample, as
+// the ramps would give them.
+class SteadyPiece {
+public:
+    explicit SteadyPiece(StripProcessorK84& s) : outGain(s.outDest)
+    {
+        bandGains[kLowSlot] = s.gLowDest;
+        bandGains[kMidSlot] = s.gMidDest;
+        bandGains[kHighSlot] = s.gHighDest;
+        s.gLowCur = s.gLowDest;
+        s.gMidCur = s.gMidDest;
+        s.gHighCur = s.gHighDest;
+        s.outCur = s.outDest;
+    }
+    SteadyGain<double> band(BandSlot slot) const { return {bandGains[slot]}; }
+    SteadyGain<double> out() const { return {outGain}; }
+    friend SteadyGain<StereoPair> both(const SteadyPiece& a, const SteadyPiece& b, BandSlot slot)
+    {
+        return {StereoPair{a.bandGains[slot], b.bandGains[slot]}};
+    }
+
+private:
+    double bandGains[kSlotCount];
+    double outGain;
+};
 
 using Strip = StripProcessorK84;
 
@@ -363,25 +414,46 @@ void runAmplifierStagePair(const Strip& a, double* xa, const Strip& b, double* x
     runAmplifierStage(b, xb, n);
 }
 
+template <class Piece>
+void runBands(Strip& s, Piece& piece, double* x, int n)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        runSlot(bandIn(s, BandSlot(slot)), piece.band(BandSlot(slot)), x, n);
+    applyOutputGain(piece.out(), x, n);
+}
+
+template <class Piece>
+void runBandsPair(Strip& a, Piece& pieceA, double* xa, Strip& b, Piece& pieceB, double* xb, int n)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const BandSlot at = BandSlot(slot);
+        runSlotPair(bandIn(a, at), pieceA.band(at), xa, bandIn(b, at), pieceB.band(at), xb, both(pieceA, pieceB, at),
+                    n);
+    }
+    applyOutputGain(pieceA.out(), xa, n);
+    applyOutputGain(pieceB.out(), xb, n);
+}
+
 void runBandPiece(Strip& s, double* x, int n)
 {
-    PieceGains gains;
-    advanceRamps(s, n, gains);
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        runSlot(bandIn(s, BandSlot(slot)), gains.band[slot], x, n);
-    applyOutputGain(gains.out, x, n);
+    if (s.rampLeft == 0) {
+        SteadyPiece steady(s);
+        runBands(s, steady, x, n);
+    } else {
+        RampedPiece ramped(s, n);
+        runBands(s, ramped, x, n);
+    }
 }
 
 void runBandPiecePair(Strip& a, double* xa, Strip& b, double* xb, int n)
 {
-    PieceGains gainsA, gainsB;
-    advanceRamps(a, n, gainsA);
-    advanceRamps(b, n, gainsB);
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        runSlotPair(bandIn(a, BandSlot(slot)), gainsA.band[slot], xa, bandIn(b, BandSlot(slot)), gainsB.band[slot], xb,
-                    n);
-    applyOutputGain(gainsA.out, xa, n);
-    applyOutputGain(gainsB.out, xb, n);
+    if (a.rampLeft == 0 && b.rampLeft == 0) {
+        SteadyPiece steadyA(a), steadyB(b);
+        runBandsPair(a, steadyA, xa, b, steadyB, xb, n);
+    } else {
+        RampedPiece rampedA(a, n), rampedB(b, n);
+        runBandsPair(a, rampedA, xa, b, rampedB, xb, n);
+    }
 }
 
 } // namespace
