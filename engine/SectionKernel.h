@@ -13,10 +13,10 @@
 // sections ever is, so that path only keeps the results the same.
 //
 // Build it when the block starts, call process() once per sample, and
-// store() after the last sample of a non-empty block. Order 1 runs a
-// first-order section without its zero terms; a section whose b2 or a2 is
-// not 0 then takes its own processFrame.
-template <class Section, int Order = 2>
+// store() after the last sample of a non-empty block. Terms leaves out the
+// zero terms of a first-order section or a one-pole low-pass; a section whose
+// coefficients of those terms are not 0 then takes its own processFrame.
+template <class Section, SectionTerms Terms = SectionTerms::kSecondOrder>
 class SectionKernel {
 public:
     explicit SectionKernel(Section& s) : section(s), inlined(runsInline(s))
@@ -31,7 +31,7 @@ public:
     {
         if (!inlined)
             return processBySection(in);
-        return mix(in, recursion.template step<Order>(in, [](double v) { return v; }), wet);
+        return mix(in, recursion.template step<Terms>(in, [](double v) { return v; }), wet);
     }
 
     void store() const
@@ -46,8 +46,17 @@ public:
 
     static bool runsInline(const Section& s)
     {
-        return s.type != Filter::kOff && s.status != 0 && s.stepsLeft == 0 && s.satOn == 0 &&
-               (Order == 2 || (s.destCoeffs[Filter::kB2] == 0.0 && s.destCoeffs[Filter::kA2] == 0.0));
+        return s.type != Filter::kOff && s.status != 0 && s.stepsLeft == 0 && s.satOn == 0 && hasNoTermsLeftOut(s);
+    }
+
+    static bool hasNoTermsLeftOut(const Section& s)
+    {
+        const double* c = s.destCoeffs;
+        switch (Terms) {
+        case SectionTerms::kOnePole: return c[Filter::kB1] == 0.0 && c[Filter::kB2] == 0.0 && c[Filter::kA2] == 0.0;
+        case SectionTerms::kFirstOrder: return c[Filter::kB2] == 0.0 && c[Filter::kA2] == 0.0;
+        default: return true;
+        }
     }
 
     static SectionRecursion recursionOf(const Section& s) { return s.recursionOver(s.destCoeffs); }

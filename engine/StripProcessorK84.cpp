@@ -51,8 +51,8 @@ inline V transform(V u)
 }
 
 // Splits the signal at the filters' crossover and saturates the low part.
-template <class Lanes, class Kernel>
-void runTransformer(Kernel low, Kernel high, Lanes x, int n, double inScale, double outScale)
+template <class Lanes, class LowPass, class HighPass>
+void runTransformer(LowPass low, HighPass high, Lanes x, int n, double inScale, double outScale)
 {
     for (int i = 0; i < n; ++i) {
         const typename Lanes::Value v = inScale * x.load(i);
@@ -157,18 +157,17 @@ void skipRamps(StripProcessorK84& s, int n)
 }
 
 // Every section of a strip is first-order but the bells' band-pass, and
-// runs without the zero terms of a second-order one.
-template <class Section>
-using FirstOrderKernel = SectionKernel<Section, 1>;
-template <class Section>
-using FirstOrderPair = SectionKernelPair<Section, 1>;
+// runs without the zero terms of a second-order one; the low-passes among
+// them are one-pole.
+constexpr SectionTerms kFirstOrder = SectionTerms::kFirstOrder;
+constexpr SectionTerms kOnePole = SectionTerms::kOnePole;
 
 // A band takes the running sample u to u - (1 - g) * F(u). Built on one
 // channel's filter, or on both channels' filters for lock-step.
 template <class Lanes>
 class ShelfBand {
-    using First = typename Lanes::template Kernel<Filter, 1>;
-    using Second = typename Lanes::template Kernel<DryWetFilter, 1>;
+    using First = typename Lanes::template Kernel<Filter, kFirstOrder>;
+    using Second = typename Lanes::template Kernel<DryWetFilter, kFirstOrder>;
 
 public:
     template <class... Filters>
@@ -198,7 +197,8 @@ private:
 template <class Lanes>
 class BellBand {
     using Main = typename Lanes::template Kernel<Filter>;
-    using Skirt = typename Lanes::template Kernel<DryWetFilter, 1>;
+    using HighSkirt = typename Lanes::template Kernel<DryWetFilter, kOnePole>;
+    using LowSkirt = typename Lanes::template Kernel<DryWetFilter, kFirstOrder>;
 
 public:
     template <class... Filters>
@@ -207,8 +207,8 @@ public:
     }
     static bool canPair(const SlopeFilter& a, const SlopeFilter& b)
     {
-        return Main::canPair(*a.main, *b.main) && Skirt::canPair(*a.highSkirt, *b.highSkirt) &&
-               Skirt::canPair(*a.lowSkirt, *b.lowSkirt);
+        return Main::canPair(*a.main, *b.main) && HighSkirt::canPair(*a.highSkirt, *b.highSkirt) &&
+               LowSkirt::canPair(*a.lowSkirt, *b.lowSkirt);
     }
     template <typename V>
     V apply(V u, V g)
@@ -224,8 +224,8 @@ public:
 
 private:
     Main main;
-    Skirt highSkirt;
-    Skirt lowSkirt;
+    HighSkirt highSkirt;
+    LowSkirt lowSkirt;
 };
 
 // One band over a whole piece: its filters see exactly the samples they see
@@ -359,18 +359,18 @@ void runTransformerStage(const TransformerStage& t, Strip& s, double* x, int n)
 {
     if (!(s.*t.on))
         return;
-    runTransformer(FirstOrderKernel<Filter>(*(s.*t.lowPass)), FirstOrderKernel<Filter>(*(s.*t.highPass)), OneChannel{x},
-                   n, t.inScale, t.outScale);
+    runTransformer(SectionKernel<Filter, kOnePole>(*(s.*t.lowPass)), SectionKernel<Filter, kFirstOrder>(*(s.*t.highPass)),
+                   OneChannel{x}, n, t.inScale, t.outScale);
 }
 
 void runTransformerStagePair(const TransformerStage& t, Strip& a, double* xa, Strip& b, double* xb, int n)
 {
     Filter &lowA = *(a.*t.lowPass), &lowB = *(b.*t.lowPass);
     Filter &highA = *(a.*t.highPass), &highB = *(b.*t.highPass);
-    if ((a.*t.on) && (b.*t.on) && FirstOrderPair<Filter>::canPair(lowA, lowB) &&
-        FirstOrderPair<Filter>::canPair(highA, highB)) {
-        runTransformer(FirstOrderPair<Filter>(lowA, lowB), FirstOrderPair<Filter>(highA, highB), TwoChannels{xa, xb},
-                       n, t.inScale, t.outScale);
+    using LowPass = SectionKernelPair<Filter, kOnePole>;
+    using HighPass = SectionKernelPair<Filter, kFirstOrder>;
+    if ((a.*t.on) && (b.*t.on) && LowPass::canPair(lowA, lowB) && HighPass::canPair(highA, highB)) {
+        runTransformer(LowPass(lowA, lowB), HighPass(highA, highB), TwoChannels{xa, xb}, n, t.inScale, t.outScale);
         return;
     }
     runTransformerStage(t, a, xa, n);
@@ -379,19 +379,20 @@ void runTransformerStagePair(const TransformerStage& t, Strip& a, double* xa, St
 
 void runBlockerAndHighCutStage(Strip& s, double* x, int n)
 {
-    runBlockerAndHighCut(FirstOrderKernel<Filter>(*s.dcBlocker), FirstOrderKernel<DryWetFilter>(*s.highCut->stage1),
-                         FirstOrderKernel<DryWetFilter>(*s.highCut->stage2), OneChannel{x}, n);
+    using Stage = SectionKernel<DryWetFilter, kOnePole>;
+    runBlockerAndHighCut(SectionKernel<Filter, kFirstOrder>(*s.dcBlocker), Stage(*s.highCut->stage1),
+                         Stage(*s.highCut->stage2), OneChannel{x}, n);
 }
 
 void runBlockerAndHighCutStagePair(Strip& a, double* xa, Strip& b, double* xb, int n)
 {
     TransHighCut &cutA = *a.highCut, &cutB = *b.highCut;
-    if (FirstOrderPair<Filter>::canPair(*a.dcBlocker, *b.dcBlocker) &&
-        FirstOrderPair<DryWetFilter>::canPair(*cutA.stage1, *cutB.stage1) &&
-        FirstOrderPair<DryWetFilter>::canPair(*cutA.stage2, *cutB.stage2)) {
-        runBlockerAndHighCut(FirstOrderPair<Filter>(*a.dcBlocker, *b.dcBlocker),
-                             FirstOrderPair<DryWetFilter>(*cutA.stage1, *cutB.stage1),
-                             FirstOrderPair<DryWetFilter>(*cutA.stage2, *cutB.stage2), TwoChannels{xa, xb}, n);
+    using Blocker = SectionKernelPair<Filter, kFirstOrder>;
+    using Stage = SectionKernelPair<DryWetFilter, kOnePole>;
+    if (Blocker::canPair(*a.dcBlocker, *b.dcBlocker) && Stage::canPair(*cutA.stage1, *cutB.stage1) &&
+        Stage::canPair(*cutA.stage2, *cutB.stage2)) {
+        runBlockerAndHighCut(Blocker(*a.dcBlocker, *b.dcBlocker), Stage(*cutA.stage1, *cutB.stage1),
+                             Stage(*cutA.stage2, *cutB.stage2), TwoChannels{xa, xb}, n);
         return;
     }
     runBlockerAndHighCutStage(a, xa, n);
