@@ -46,10 +46,10 @@ public:
 
     static bool runsInline(const Section& s)
     {
-        return s.type != Filter::kOff && s.status != 0 && s.stepsLeft == 0 && s.satOn == 0 && hasNoTermsLeftOut(s);
+        return s.type != Filter::kOff && s.status != 0 && s.stepsLeft == 0 && s.satOn == 0 && leftOutTermsAreZero(s);
     }
 
-    static bool hasNoTermsLeftOut(const Section& s)
+    static bool leftOutTermsAreZero(const Section& s)
     {
         const double* c = s.destCoeffs;
         switch (Terms) {
