@@ -12,8 +12,8 @@
 // same loop body serves a channel alone and both channels in lock-step.
 struct OneChannel {
     using Value = double;
-    template <class Section>
-    using Kernel = SectionKernel<Section>;
+    template <class Section, SectionTerms Terms = SectionTerms::kSecondOrder>
+    using Kernel = SectionKernel<Section, Terms>;
 
     double* x;
     double load(int i) const { return x[i]; }
@@ -22,8 +22,8 @@ struct OneChannel {
 
 struct TwoChannels {
     using Value = StereoPair;
-    template <class Section>
-    using Kernel = SectionKernelPair<Section>;
+    template <class Section, SectionTerms Terms = SectionTerms::kSecondOrder>
+    using Kernel = SectionKernelPair<Section, Terms>;
 
     double* a;
     double* b;

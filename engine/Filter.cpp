@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -123,6 +124,20 @@ void Filter::suspend(bool flag)
 {
     suspended = flag;
     makeCurrDest();
+    forgetNonFiniteHistory();
+}
+
+// A history that is not finite keeps the section's output at NaN for good;
+// the host's suspend and resume is where it starts again from silence. A
+// finite history carries over.
+void Filter::forgetNonFiniteHistory()
+{
+    for (double held : {x0, x1, x2, y0, y1, y2}) {
+        if (!std::isfinite(held)) {
+            x0 = x1 = x2 = y0 = y1 = y2 = 0.0;
+            return;
+        }
+    }
 }
 
 void Filter::makeCurrDest()

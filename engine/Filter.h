@@ -2,6 +2,13 @@
 
 #include <cstdint>
 
+// Which terms of the second-order step a section needs: all of them, those
+// of a first-order section (b2 and a2 are 0), or those of a one-pole low-pass
+// (b1, b2 and a2 are 0). The terms left out could only add signed zeros to a
+// finite sum, and the flush turns any zero into +0, so every form gives the
+// same output as the full step.
+enum class SectionTerms { kSecondOrder, kFirstOrder, kOnePole };
+
 // The recursion of a second-order section with its coefficients and
 // histories held in locals while samples run. V is double, or a vector of
 // doubles that runs several sections in lock-step, each lane computing
@@ -12,10 +19,16 @@ struct BasicSectionRecursion {
     V x1, x2, y1, y2;
 
     // One sample: returns the output, and feeds back what `feedback` makes of it.
-    template <typename Feedback>
+    template <SectionTerms Terms = SectionTerms::kSecondOrder, typename Feedback>
     [[gnu::always_inline]] V step(V in, Feedback feedback)
     {
-        V y = ((b1 * x1 + b0 * in) + b2 * x2) - a1 * y1 - a2 * y2;
+        V y;
+        if constexpr (Terms == SectionTerms::kOnePole)
+            y = b0 * in - a1 * y1;
+        else if constexpr (Terms == SectionTerms::kFirstOrder)
+            y = (b1 * x1 + b0 * in) - a1 * y1;
+        else
+            y = ((b1 * x1 + b0 * in) + b2 * x2) - a1 * y1 - a2 * y2;
         // Adding and taking away a tiny constant flushes subnormal results to zero.
         y += 1e-36;
         y -= 1e-36;
@@ -141,6 +154,7 @@ protected:
     void advanceGlide();
     void resetPositions();
     void clearGlide();
+    void forgetNonFiniteHistory();
 
 private:
     template <bool Saturating, typename Output>

@@ -13,8 +13,10 @@
 // sections ever is, so that path only keeps the results the same.
 //
 // Build it when the block starts, call process() once per sample, and
-// store() after the last sample of a non-empty block.
-template <class Section>
+// store() after the last sample of a non-empty block. Terms leaves out the
+// zero terms of a first-order section or a one-pole low-pass; a section whose
+// coefficients of those terms are not 0 then takes its own processFrame.
+template <class Section, SectionTerms Terms = SectionTerms::kSecondOrder>
 class SectionKernel {
 public:
     explicit SectionKernel(Section& s) : section(s), inlined(runsInline(s))
@@ -29,7 +31,7 @@ public:
     {
         if (!inlined)
             return processBySection(in);
-        return mix(in, recursion.step(in, [](double v) { return v; }), wet);
+        return mix(in, recursion.template step<Terms>(in, [](double v) { return v; }), wet);
     }
 
     void store() const
@@ -44,7 +46,17 @@ public:
 
     static bool runsInline(const Section& s)
     {
-        return s.type != Filter::kOff && s.status != 0 && s.stepsLeft == 0 && s.satOn == 0;
+        return s.type != Filter::kOff && s.status != 0 && s.stepsLeft == 0 && s.satOn == 0 && leftOutTermsAreZero(s);
+    }
+
+    static bool leftOutTermsAreZero(const Section& s)
+    {
+        const double* c = s.destCoeffs;
+        switch (Terms) {
+        case SectionTerms::kOnePole: return c[Filter::kB1] == 0.0 && c[Filter::kB2] == 0.0 && c[Filter::kA2] == 0.0;
+        case SectionTerms::kFirstOrder: return c[Filter::kB2] == 0.0 && c[Filter::kA2] == 0.0;
+        default: return true;
+        }
     }
 
     static SectionRecursion recursionOf(const Section& s) { return s.recursionOver(s.destCoeffs); }

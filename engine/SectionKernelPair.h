@@ -7,9 +7,9 @@
 // recursion: each lane computes exactly what SectionKernel computes for its
 // own section, in half the instructions. Only for sections that both run
 // inline (canPair); otherwise each channel takes its own SectionKernel.
-template <class Section>
+template <class Section, SectionTerms Terms = SectionTerms::kSecondOrder>
 class SectionKernelPair {
-    using Single = SectionKernel<Section>;
+    using Single = SectionKernel<Section, Terms>;
 
 public:
     static bool canPair(const Section& a, const Section& b) { return Single::runsInline(a) && Single::runsInline(b); }
@@ -25,7 +25,7 @@ public:
 
     [[gnu::always_inline]] StereoPair process(StereoPair in)
     {
-        return Single::mix(in, recursion.step(in, [](StereoPair v) { return v; }), wet);
+        return Single::mix(in, recursion.template step<Terms>(in, [](StereoPair v) { return v; }), wet);
     }
 
     void store() const

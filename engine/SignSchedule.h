@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/HostSample.h"
+
 // The signs a polarity step gives one channel's block: `before` up to the flip
 // index, `after` from it on. Multiplying by ±1 is exact, so a schedule can be
 // applied in place or while samples are copied elsewhere with the same result.
@@ -39,25 +41,25 @@ struct SignSchedule {
 };
 
 // The first index of the smallest |x[i]|; 0 for a block of one sample or none.
+// Samples are taken as the engine takes them from the host.
 template <typename T>
 int quietestSample(const T* x, int n)
 {
     int e = 0;
     for (int i = 1; i < n; ++i)
-        if (std::fabs(static_cast<double>(x[i])) < std::fabs(static_cast<double>(x[e])))
+        if (std::fabs(fromHost(x[i])) < std::fabs(fromHost(x[e])))
             e = i;
     return e;
 }
 
-// The first index of the smallest |a[i]| + |b[i]|, each magnitude taken in the
-// sample type and summed in double.
+// The first index of the smallest |a[i]| + |b[i]|, summed in double.
 template <typename T>
 int quietestSamplePair(const T* a, const T* b, int n)
 {
     int e = 0;
     double quietest = 0.0;
     for (int i = 0; i < n; ++i) {
-        const double sum = static_cast<double>(std::fabs(a[i])) + static_cast<double>(std::fabs(b[i]));
+        const double sum = std::fabs(fromHost(a[i])) + std::fabs(fromHost(b[i]));
         if (i == 0 || sum < quietest) {
             e = i;
             quietest = sum;

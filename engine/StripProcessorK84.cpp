@@ -51,8 +51,8 @@ inline V transform(V u)
 }
 
 // Splits the signal at the filters' crossover and saturates the low part.
-template <class Lanes, class Kernel>
-void runTransformer(Kernel low, Kernel high, Lanes x, int n, double inScale, double outScale)
+template <class Lanes, class LowPass, class HighPass>
+void runTransformer(LowPass low, HighPass high, Lanes x, int n, double inScale, double outScale)
 {
     for (int i = 0; i < n; ++i) {
         const typename Lanes::Value v = inScale * x.load(i);
@@ -74,6 +74,27 @@ void runBlockerAndHighCut(Blocker dc, Stage stage1, Stage stage2, Lanes x, int n
     stage2.store();
 }
 
+// The amplifier: a soft limit of the signal divided down by its own level;
+// on two channels the divisions run side by side.
+inline double limit(double a)
+{
+    return StripProcessorK84::limiterCurve(a);
+}
+
+inline StereoPair limit(StereoPair a)
+{
+    return StereoPair{limit(a[0]), limit(a[1])};
+}
+
+template <class Lanes>
+void runAmplifier(typename Lanes::Value bias, typename Lanes::Value c, Lanes x, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const typename Lanes::Value s = x.load(i);
+        x.store(i, limit(s / (magnitude(bias + s) * c + 1.0)));
+    }
+}
+
 // The band and output gains in use for each sample of a piece of a block.
 constexpr int kGainPiece = 64;
 
@@ -85,9 +106,8 @@ struct PieceGains {
     double out[kGainPiece];
 };
 
-// Moves the gain ramps on by n samples, recording the gains of each sample
-// when asked to.
-void advanceRamps(StripProcessorK84& s, int n, PieceGains* gains)
+// Moves the gain ramps on by n samples, recording the gains of each sample.
+void advanceRamps(StripProcessorK84& s, int n, PieceGains& gains)
 {
     double low = s.gLowCur, mid = s.gMidCur, high = s.gHighCur, out = s.outCur;
     uint64_t left = s.rampLeft;
@@ -104,12 +124,10 @@ void advanceRamps(StripProcessorK84& s, int n, PieceGains* gains)
             high = s.gHighDest;
             out = s.outDest;
         }
-        if (gains) {
-            gains->band[kLowSlot][i] = low;
-            gains->band[kMidSlot][i] = mid;
-            gains->band[kHighSlot][i] = high;
-            gains->out[i] = out;
-        }
+        gains.band[kLowSlot][i] = low;
+        gains.band[kMidSlot][i] = mid;
+        gains.band[kHighSlot][i] = high;
+        gains.out[i] = out;
     }
     s.gLowCur = low;
     s.gMidCur = mid;
@@ -118,10 +136,39 @@ void advanceRamps(StripProcessorK84& s, int n, PieceGains* gains)
     s.rampLeft = left;
 }
 
+// The same where no band uses the gains: the samples still on the ramps add
+// their steps one by one, the rest only land on the targets.
+void skipRamps(StripProcessorK84& s, int n)
+{
+    const uint64_t stepped = std::min<uint64_t>(s.rampLeft, static_cast<uint64_t>(n));
+    for (uint64_t i = 0; i < stepped; ++i) {
+        s.gLowCur += s.gLowStep;
+        s.gMidCur += s.gMidStep;
+        s.gHighCur += s.gHighStep;
+        s.outCur += s.outStep;
+    }
+    s.rampLeft -= stepped;
+    if (stepped < static_cast<uint64_t>(n)) {
+        s.gLowCur = s.gLowDest;
+        s.gMidCur = s.gMidDest;
+        s.gHighCur = s.gHighDest;
+        s.outCur = s.outDest;
+    }
+}
+
+// Every section of a strip is first-order but the bells' band-pass, and
+// runs without the zero terms of a second-order one; the low-passes among
+// them are one-pole.
+constexpr SectionTerms kFirstOrder = SectionTerms::kFirstOrder;
+constexpr SectionTerms kOnePole = SectionTerms::kOnePole;
+
 // A band takes the running sample u to u - (1 - g) * F(u). Built on one
 // channel's filter, or on both channels' filters for lock-step.
 template <class Lanes>
 class ShelfBand {
+    using First = typename Lanes::template Kernel<Filter, kFirstOrder>;
+    using Second = typename Lanes::template Kernel<DryWetFilter, kFirstOrder>;
+
 public:
     template <class... Filters>
     explicit ShelfBand(Filters&... f) : first(*f.first...), second(*f.second...)
@@ -129,8 +176,7 @@ public:
     }
     static bool canPair(const TwoPoleFilter& a, const TwoPoleFilter& b)
     {
-        return SectionKernelPair<Filter>::canPair(*a.first, *b.first) &&
-               SectionKernelPair<DryWetFilter>::canPair(*a.second, *b.second);
+        return First::canPair(*a.first, *b.first) && Second::canPair(*a.second, *b.second);
     }
     template <typename V>
     V apply(V u, V g)
@@ -144,12 +190,16 @@ public:
     }
 
 private:
-    typename Lanes::template Kernel<Filter> first;
-    typename Lanes::template Kernel<DryWetFilter> second;
+    First first;
+    Second second;
 };
 
 template <class Lanes>
 class BellBand {
+    using Main = typename Lanes::template Kernel<Filter>;
+    using HighSkirt = typename Lanes::template Kernel<DryWetFilter, kOnePole>;
+    using LowSkirt = typename Lanes::template Kernel<DryWetFilter, kFirstOrder>;
+
 public:
     template <class... Filters>
     explicit BellBand(Filters&... f) : main(*f.main...), highSkirt(*f.highSkirt...), lowSkirt(*f.lowSkirt...)
@@ -157,9 +207,8 @@ public:
     }
     static bool canPair(const SlopeFilter& a, const SlopeFilter& b)
     {
-        return SectionKernelPair<Filter>::canPair(*a.main, *b.main) &&
-               SectionKernelPair<DryWetFilter>::canPair(*a.highSkirt, *b.highSkirt) &&
-               SectionKernelPair<DryWetFilter>::canPair(*a.lowSkirt, *b.lowSkirt);
+        return Main::canPair(*a.main, *b.main) && HighSkirt::canPair(*a.highSkirt, *b.highSkirt) &&
+               LowSkirt::canPair(*a.lowSkirt, *b.lowSkirt);
     }
     template <typename V>
     V apply(V u, V g)
@@ -174,16 +223,16 @@ public:
     }
 
 private:
-    typename Lanes::template Kernel<Filter> main;
-    typename Lanes::template Kernel<DryWetFilter> highSkirt;
-    typename Lanes::template Kernel<DryWetFilter> lowSkirt;
+    Main main;
+    HighSkirt highSkirt;
+    LowSkirt lowSkirt;
 };
 
 // One band over a whole piece: its filters see exactly the samples they see
 // when the bands take turns sample by sample, and the loop stays short
 // enough for consecutive samples to overlap.
-template <class Lanes, class Band>
-void runBand(Band band, Lanes gain, Lanes x, int n)
+template <class Lanes, class Band, class Gain>
+void runBand(Band band, Gain gain, Lanes x, int n)
 {
     for (int i = 0; i < n; ++i)
         x.store(i, band.apply(x.load(i), gain.load(i)));
@@ -212,34 +261,85 @@ SlotBand bandIn(const StripProcessorK84& s, BandSlot slot)
     }
 }
 
-void runSlot(SlotBand band, double* gain, double* x, int n)
+template <class Gain>
+void runSlot(SlotBand band, Gain gain, double* x, int n)
 {
     if (band.shelf)
-        runBand(ShelfBand<OneChannel>(*band.shelf), OneChannel{gain}, OneChannel{x}, n);
+        runBand(ShelfBand<OneChannel>(*band.shelf), gain, OneChannel{x}, n);
     else if (band.bell)
-        runBand(BellBand<OneChannel>(*band.bell), OneChannel{gain}, OneChannel{x}, n);
+        runBand(BellBand<OneChannel>(*band.bell), gain, OneChannel{x}, n);
 }
 
 // Both channels' bands of one slot in lock-step where they are of one kind,
 // else each on its own.
-void runSlotPair(SlotBand a, double* gainA, double* xa, SlotBand b, double* gainB, double* xb, int n)
+template <class Gain, class Gains>
+void runSlotPair(SlotBand a, Gain gainA, double* xa, SlotBand b, Gain gainB, double* xb, Gains both, int n)
 {
-    const TwoChannels gain{gainA, gainB}, x{xa, xb};
+    const TwoChannels x{xa, xb};
     if (a.shelf && b.shelf && ShelfBand<TwoChannels>::canPair(*a.shelf, *b.shelf)) {
-        runBand(ShelfBand<TwoChannels>(*a.shelf, *b.shelf), gain, x, n);
+        runBand(ShelfBand<TwoChannels>(*a.shelf, *b.shelf), both, x, n);
     } else if (a.bell && b.bell && BellBand<TwoChannels>::canPair(*a.bell, *b.bell)) {
-        runBand(BellBand<TwoChannels>(*a.bell, *b.bell), gain, x, n);
+        runBand(BellBand<TwoChannels>(*a.bell, *b.bell), both, x, n);
     } else {
         runSlot(a, gainA, xa, n);
         runSlot(b, gainB, xb, n);
     }
 }
 
-void applyOutputGain(const double* out, double* x, int n)
+template <class Gain>
+void applyOutputGain(Gain out, double* x, int n)
 {
     for (int i = 0; i < n; ++i)
-        x[i] = x[i] * out[i];
+        x[i] = x[i] * out.load(i);
 }
+
+// A gain that stands still for a whole piece.
+template <typename V>
+struct SteadyGain {
+    V value;
+    V load(int) const { return value; }
+};
+
+// The gains of a piece while a ramp runs: recorded sample by sample.
+class RampedPiece {
+public:
+    RampedPiece(StripProcessorK84& s, int n) { advanceRamps(s, n, gains); }
+    OneChannel band(BandSlot slot) { return OneChannel{gains.band[slot]}; }
+    OneChannel out() { return OneChannel{gains.out}; }
+    friend TwoChannels both(RampedPiece& a, RampedPiece& b, BandSlot slot)
+    {
+        return TwoChannels{a.gains.band[slot], b.gains.band[slot]};
+    }
+
+private:
+    PieceGains gains;
+};
+
+// The gains of a piece while no ramp runs: the targets, for every sample, as
+// the ramps would give them.
+class SteadyPiece {
+public:
+    explicit SteadyPiece(StripProcessorK84& s) : outGain(s.outDest)
+    {
+        bandGains[kLowSlot] = s.gLowDest;
+        bandGains[kMidSlot] = s.gMidDest;
+        bandGains[kHighSlot] = s.gHighDest;
+        s.gLowCur = s.gLowDest;
+        s.gMidCur = s.gMidDest;
+        s.gHighCur = s.gHighDest;
+        s.outCur = s.outDest;
+    }
+    SteadyGain<double> band(BandSlot slot) const { return {bandGains[slot]}; }
+    SteadyGain<double> out() const { return {outGain}; }
+    friend SteadyGain<StereoPair> both(const SteadyPiece& a, const SteadyPiece& b, BandSlot slot)
+    {
+        return {StereoPair{a.bandGains[slot], b.bandGains[slot]}};
+    }
+
+private:
+    double bandGains[kSlotCount];
+    double outGain;
+};
 
 using Strip = StripProcessorK84;
 
@@ -259,18 +359,18 @@ void runTransformerStage(const TransformerStage& t, Strip& s, double* x, int n)
 {
     if (!(s.*t.on))
         return;
-    runTransformer(SectionKernel<Filter>(*(s.*t.lowPass)), SectionKernel<Filter>(*(s.*t.highPass)), OneChannel{x}, n,
-                   t.inScale, t.outScale);
+    runTransformer(SectionKernel<Filter, kOnePole>(*(s.*t.lowPass)), SectionKernel<Filter, kFirstOrder>(*(s.*t.highPass)),
+                   OneChannel{x}, n, t.inScale, t.outScale);
 }
 
 void runTransformerStagePair(const TransformerStage& t, Strip& a, double* xa, Strip& b, double* xb, int n)
 {
     Filter &lowA = *(a.*t.lowPass), &lowB = *(b.*t.lowPass);
     Filter &highA = *(a.*t.highPass), &highB = *(b.*t.highPass);
-    if ((a.*t.on) && (b.*t.on) && SectionKernelPair<Filter>::canPair(lowA, lowB) &&
-        SectionKernelPair<Filter>::canPair(highA, highB)) {
-        runTransformer(SectionKernelPair<Filter>(lowA, lowB), SectionKernelPair<Filter>(highA, highB),
-                       TwoChannels{xa, xb}, n, t.inScale, t.outScale);
+    using LowPass = SectionKernelPair<Filter, kOnePole>;
+    using HighPass = SectionKernelPair<Filter, kFirstOrder>;
+    if ((a.*t.on) && (b.*t.on) && LowPass::canPair(lowA, lowB) && HighPass::canPair(highA, highB)) {
+        runTransformer(LowPass(lowA, lowB), HighPass(highA, highB), TwoChannels{xa, xb}, n, t.inScale, t.outScale);
         return;
     }
     runTransformerStage(t, a, xa, n);
@@ -279,44 +379,82 @@ void runTransformerStagePair(const TransformerStage& t, Strip& a, double* xa, St
 
 void runBlockerAndHighCutStage(Strip& s, double* x, int n)
 {
-    runBlockerAndHighCut(SectionKernel<Filter>(*s.dcBlocker), SectionKernel<DryWetFilter>(*s.highCut->stage1),
-                         SectionKernel<DryWetFilter>(*s.highCut->stage2), OneChannel{x}, n);
+    using Stage = SectionKernel<DryWetFilter, kOnePole>;
+    runBlockerAndHighCut(SectionKernel<Filter, kFirstOrder>(*s.dcBlocker), Stage(*s.highCut->stage1),
+                         Stage(*s.highCut->stage2), OneChannel{x}, n);
 }
 
 void runBlockerAndHighCutStagePair(Strip& a, double* xa, Strip& b, double* xb, int n)
 {
     TransHighCut &cutA = *a.highCut, &cutB = *b.highCut;
-    if (SectionKernelPair<Filter>::canPair(*a.dcBlocker, *b.dcBlocker) &&
-        SectionKernelPair<DryWetFilter>::canPair(*cutA.stage1, *cutB.stage1) &&
-        SectionKernelPair<DryWetFilter>::canPair(*cutA.stage2, *cutB.stage2)) {
-        runBlockerAndHighCut(SectionKernelPair<Filter>(*a.dcBlocker, *b.dcBlocker),
-                             SectionKernelPair<DryWetFilter>(*cutA.stage1, *cutB.stage1),
-                             SectionKernelPair<DryWetFilter>(*cutA.stage2, *cutB.stage2), TwoChannels{xa, xb}, n);
+    using Blocker = SectionKernelPair<Filter, kFirstOrder>;
+    using Stage = SectionKernelPair<DryWetFilter, kOnePole>;
+    if (Blocker::canPair(*a.dcBlocker, *b.dcBlocker) && Stage::canPair(*cutA.stage1, *cutB.stage1) &&
+        Stage::canPair(*cutA.stage2, *cutB.stage2)) {
+        runBlockerAndHighCut(Blocker(*a.dcBlocker, *b.dcBlocker), Stage(*cutA.stage1, *cutB.stage1),
+                             Stage(*cutA.stage2, *cutB.stage2), TwoChannels{xa, xb}, n);
         return;
     }
     runBlockerAndHighCutStage(a, xa, n);
     runBlockerAndHighCutStage(b, xb, n);
 }
 
+void runAmplifierStage(const Strip& s, double* x, int n)
+{
+    if (s.ampOn)
+        runAmplifier(s.ampBias, s.ampC, OneChannel{x}, n);
+}
+
+void runAmplifierStagePair(const Strip& a, double* xa, const Strip& b, double* xb, int n)
+{
+    if (a.ampOn && b.ampOn) {
+        runAmplifier(StereoPair{a.ampBias, b.ampBias}, StereoPair{a.ampC, b.ampC}, TwoChannels{xa, xb}, n);
+        return;
+    }
+    runAmplifierStage(a, xa, n);
+    runAmplifierStage(b, xb, n);
+}
+
+template <class Piece>
+void runBands(Strip& s, Piece& piece, double* x, int n)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        runSlot(bandIn(s, BandSlot(slot)), piece.band(BandSlot(slot)), x, n);
+    applyOutputGain(piece.out(), x, n);
+}
+
+template <class Piece>
+void runBandsPair(Strip& a, Piece& pieceA, double* xa, Strip& b, Piece& pieceB, double* xb, int n)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const BandSlot at = BandSlot(slot);
+        runSlotPair(bandIn(a, at), pieceA.band(at), xa, bandIn(b, at), pieceB.band(at), xb, both(pieceA, pieceB, at),
+                    n);
+    }
+    applyOutputGain(pieceA.out(), xa, n);
+    applyOutputGain(pieceB.out(), xb, n);
+}
+
 void runBandPiece(Strip& s, double* x, int n)
 {
-    PieceGains gains;
-    advanceRamps(s, n, &gains);
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        runSlot(bandIn(s, BandSlot(slot)), gains.band[slot], x, n);
-    applyOutputGain(gains.out, x, n);
+    if (s.rampLeft == 0) {
+        SteadyPiece steady(s);
+        runBands(s, steady, x, n);
+    } else {
+        RampedPiece ramped(s, n);
+        runBands(s, ramped, x, n);
+    }
 }
 
 void runBandPiecePair(Strip& a, double* xa, Strip& b, double* xb, int n)
 {
-    PieceGains gainsA, gainsB;
-    advanceRamps(a, n, &gainsA);
-    advanceRamps(b, n, &gainsB);
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        runSlotPair(bandIn(a, BandSlot(slot)), gainsA.band[slot], xa, bandIn(b, BandSlot(slot)), gainsB.band[slot], xb,
-                    n);
-    applyOutputGain(gainsA.out, xa, n);
-    applyOutputGain(gainsB.out, xb, n);
+    if (a.rampLeft == 0 && b.rampLeft == 0) {
+        SteadyPiece steadyA(a), steadyB(b);
+        runBandsPair(a, steadyA, xa, b, steadyB, xb, n);
+    } else {
+        RampedPiece rampedA(a, n), rampedB(b, n);
+        runBandsPair(a, rampedA, xa, b, rampedB, xb, n);
+    }
 }
 
 } // namespace
@@ -350,28 +488,28 @@ StripProcessorK84::~StripProcessorK84() = default;
 void StripProcessorK84::setProcess(float v)
 {
     process = switchState(v);
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 void StripProcessorK84::setLowGain(double v)
 {
     lowGain = gainGridDb(v);
     lowGainNorm = v;
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 void StripProcessorK84::setMidGain(double v)
 {
     midGain = gainGridDb(v);
     midGainNorm = v;
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 void StripProcessorK84::setHighGain(double v)
 {
     highGain = gainGridDb(v);
     highGainNorm = v;
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 bool StripProcessorK84::lowFreqAllowsShelf() const
@@ -384,32 +522,32 @@ void StripProcessorK84::setLowFreq(double v)
     selectFrequency(lowFreqArr, v, lowOn, lowFreq);
     if (lowType)
         lowShelf = lowFreqAllowsShelf() ? 1 : 0;
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 void StripProcessorK84::setMidFreq(double v)
 {
     selectFrequency(midFreqArr, v, midOn, midFreq);
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 void StripProcessorK84::setHighFreq(double v)
 {
     selectFrequency(highFreqArr, v, highOn, highFreq);
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 void StripProcessorK84::setLowType(double v)
 {
     lowType = switchState(v);
     lowShelf = (lowType && lowFreqAllowsShelf()) ? 1 : 0;
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 void StripProcessorK84::setHighType(double v)
 {
     highType = switchState(v);
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 void StripProcessorK84::dsblInTrafoDist(double v)
@@ -427,7 +565,7 @@ void StripProcessorK84::dsblAmpDist(double v)
     ampOn = 1 - switchState(v);
     bandSaturation = 0.0;
     updateSat();
-    updateParalellOnePole();
+    settingsPending = true;
 }
 
 void StripProcessorK84::updateSat()
@@ -467,16 +605,22 @@ void StripProcessorK84::resume(double rate)
     gLowStep = gMidStep = gHighStep = outStep = 0.0;
 }
 
+void StripProcessorK84::applyPendingSettings()
+{
+    if (settingsPending)
+        updateParalellOnePole();
+}
+
 void StripProcessorK84::processFrame(double* x, int n)
 {
     if (n <= 0)
         return;
+    applyPendingSettings();
     runTransformerStage(kInputTransformer, *this, x, n);
     runBlockerAndHighCutStage(*this, x, n);
     if (process)
         runBandNetwork(x, n);
-    if (ampOn)
-        runAmplifier(x, n);
+    runAmplifierStage(*this, x, n);
     runTransformerStage(kOutputTransformer, *this, x, n);
 }
 
@@ -484,6 +628,8 @@ void StripProcessorK84::processFramePair(StripProcessorK84& a, double* xa, Strip
 {
     if (n <= 0)
         return;
+    a.applyPendingSettings();
+    b.applyPendingSettings();
     runTransformerStagePair(kInputTransformer, a, xa, b, xb, n);
     runBlockerAndHighCutStagePair(a, xa, b, xb, n);
     if (a.process && b.process && a.runsBands() && b.runsBands()) {
@@ -495,10 +641,7 @@ void StripProcessorK84::processFramePair(StripProcessorK84& a, double* xa, Strip
         if (b.process)
             b.runBandNetwork(xb, n);
     }
-    if (a.ampOn)
-        a.runAmplifier(xa, n);
-    if (b.ampOn)
-        b.runAmplifier(xb, n);
+    runAmplifierStagePair(a, xa, b, xb, n);
     runTransformerStagePair(kOutputTransformer, a, xa, b, xb, n);
 }
 
@@ -512,21 +655,13 @@ void StripProcessorK84::runBandNetwork(double* x, int n)
     if (!runsBands()) {
         // No band runs: the gains move on, the output gain is not applied; a
         // code the switches cannot make silences the strip.
-        advanceRamps(*this, n, nullptr);
+        skipRamps(*this, n);
         if (!isBandCode(config))
             std::fill(x, x + n, 0.0);
         return;
     }
     for (int at = 0; at < n; at += kGainPiece)
         runBandPiece(*this, x + at, std::min(kGainPiece, n - at));
-}
-
-void StripProcessorK84::runAmplifier(double* x, int n) const
-{
-    for (int i = 0; i < n; ++i) {
-        const double s = x[i];
-        x[i] = limiterCurve(s / (std::fabs(ampBias + s) * ampC + 1.0));
-    }
 }
 
 double StripProcessorK84::transformerCurve(double u)

@@ -12,11 +12,13 @@
 // place at the internal rate: input transformer, DC blocker, transformer high
 // cut, the three-band network, amplifier limiter and output transformer.
 //
-// The bands are not set from the parameter values directly: every setter
-// reruns the band configuration (updateParalellOnePole), which derives the
-// band gains, the output gain, the filter settings and the high cut's bend
-// from fitted models of each band and of how neighbouring bands interact.
-// Band and output gains then ramp linearly over 150 ms.
+// The bands are not set from the parameter values directly: the band
+// configuration (updateParalellOnePole) derives the band gains, the output
+// gain, the filter settings and the high cut's bend from fitted models of
+// each band and of how neighbouring bands interact. A setter only records its
+// value; the configuration is derived once before the next sample is made,
+// however many settings changed, and comes out as it would after each of
+// them. Band and output gains then ramp linearly over 150 ms.
 //
 // The members are public like those of the filters it is built from: the
 // state is the strip's whole description and tests read it directly.
@@ -58,6 +60,8 @@ public:
     static void processFramePair(StripProcessorK84& a, double* xa, StripProcessorK84& b, double* xb, int n);
 
     void updateParalellOnePole();
+    // Derives the configuration if a setter was called since it last was.
+    void applyPendingSettings();
     void resetAll();
     void updateSat();
     void updateExtra();
@@ -123,6 +127,7 @@ public:
     uint64_t rampLength;
     double gLowStep = 0.0, gMidStep = 0.0, gHighStep = 0.0, outStep = 0.0;
     int32_t config = 0;
+    bool settingsPending = false;
 
 private:
     static constexpr double kAmpC = 0.0030506097302936833;
@@ -152,5 +157,4 @@ private:
 
     bool runsBands() const;
     void runBandNetwork(double* x, int n);
-    void runAmplifier(double* x, int n) const;
 };

@@ -70,6 +70,7 @@ void matchRate(Composite& filter, double rate)
 
 void StripProcessorK84::updateParalellOnePole()
 {
+    settingsPending = false;
     if (process) {
         const int low = lowOn ? (lowShelf ? kLowShelfOn : kLowBellOn) : 0;
         const int high = highOn ? (highType ? kHighShelfOn : kHighBellOn) : 0;

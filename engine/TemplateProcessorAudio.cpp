@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/HostSample.h"
 #include "engine/ProcessorEdition.h"
 
 namespace Velmarin {
@@ -217,10 +218,10 @@ template <bool Stereo, typename T>
 int TemplateProcessor::upsample(const T* in1, const T* in2, int offset, int m)
 {
     for (int i = 0; i < m; ++i)
-        buf1xL[i] = static_cast<double>(in1[offset + i]) * hostSigns1.at(offset + i);
+        buf1xL[i] = fromHost(in1[offset + i]) * hostSigns1.at(offset + i);
     if constexpr (Stereo) {
         for (int i = 0; i < m; ++i)
-            buf1xR[i] = static_cast<double>(in2[offset + i]) * hostSigns2.at(offset + i);
+            buf1xR[i] = fromHost(in2[offset + i]) * hostSigns2.at(offset + i);
     }
     switch (oversamplingIndex) {
     case 2:
@@ -298,8 +299,8 @@ void TemplateProcessor::writeStereoOutput(T* out1, T* out2, int m) const
         case kSide: a = b = l - r; break;
         default: break;
         }
-        out1[i] = static_cast<T>(a);
-        out2[i] = static_cast<T>(b);
+        out1[i] = toHost<T>(a);
+        out2[i] = toHost<T>(b);
     }
 }
 
@@ -310,9 +311,9 @@ void TemplateProcessor::writeMonoOutput(T* out1, T* out2, int m) const
     for (int i = 0; i < m; ++i) {
         const double l = buf1xL[i];
         const double y = mode == kMiddle ? 2.0 * l : (mode == kSide ? 0.0 : l);
-        out1[i] = static_cast<T>(y);
+        out1[i] = toHost<T>(y);
         if (out2)
-            out2[i] = static_cast<T>(y);
+            out2[i] = toHost<T>(y);
     }
 }
 

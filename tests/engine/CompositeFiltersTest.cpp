@@ -242,7 +242,7 @@ TEST(SlopeFilter, OnlyTheBandSaturates)
 
 // A kernel gives what the section's own processFrame gives one sample at a
 // time, and leaves the section in the same state.
-template <class Section>
+template <SectionTerms Terms = SectionTerms::kSecondOrder, class Section>
 void expectKernelMatchesProcessFrame(Section& section)
 {
     Section reference = section;
@@ -250,7 +250,7 @@ void expectKernelMatchesProcessFrame(Section& section)
     std::vector<double> expected = in, actual = in;
     for (double& s : expected)
         reference.processFrame(&s, 1);
-    SectionKernel<Section> kernel(section);
+    SectionKernel<Section, Terms> kernel(section);
     for (double& s : actual)
         s = kernel.process(s);
     kernel.store();
@@ -294,6 +294,21 @@ TEST(SectionKernel, MatchesProcessFrameInEveryStateOfTheSection)
         }
         expectKernelMatchesProcessFrame(plain);
         expectKernelMatchesProcessFrame(mixed);
+    }
+}
+
+// The forms without the zero terms give what the full step gives on the
+// sections they fit, and leave the others to their own processFrame.
+TEST(SectionKernel, EveryFormMatchesProcessFrameOnEveryKindOfSection)
+{
+    for (int type : {Filter::kBandPass, Filter::kHighPass1, Filter::kLowPass1}) {
+        SCOPED_TRACE(type);
+        Filter section = onFilter(type, 3000.0, 0.7);
+        std::vector<double> warmUp = testSignal(16, 10);
+        section.processFrame(warmUp.data(), 16);
+        Filter first = section, onePole = section;
+        expectKernelMatchesProcessFrame<SectionTerms::kFirstOrder>(first);
+        expectKernelMatchesProcessFrame<SectionTerms::kOnePole>(onePole);
     }
 }
 

@@ -257,6 +257,36 @@ TEST(Filter, UnsuspendedFilterGlidesToItsTargetInOneGlideLength)
         EXPECT_EQ(f.destCoeffs[c], f.coeffs[c]);
 }
 
+TEST(Filter, SuspendKeepsAFiniteHistoryAndForgetsOneThatIsNot)
+{
+    const double kInf = std::numeric_limits<double>::infinity();
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), kInf, -kInf}) {
+        Filter f = makeOnFilter(Filter::kPeak, kRate, 1000.0, 1.0, 6.0);
+        std::vector<double> x = noise(32);
+        f.processFrame(x.data(), 32);
+        const Filter finite = f;
+        f.suspend(true);
+        EXPECT_EQ(finite.x1, f.x1);
+        EXPECT_EQ(finite.x2, f.x2);
+        EXPECT_EQ(finite.y1, f.y1);
+        EXPECT_EQ(finite.y2, f.y2);
+
+        // Once one sample is not finite, every later output is NaN until a suspend.
+        x.assign(1, bad);
+        f.processFrame(x.data(), 1);
+        x = noise(32);
+        f.processFrame(x.data(), 32);
+        EXPECT_TRUE(std::isnan(x.back())) << bad;
+        f.suspend(true);
+        for (double held : {f.x0, f.x1, f.x2, f.y0, f.y1, f.y2})
+            EXPECT_EQ(0.0, held);
+        x = noise(32);
+        f.processFrame(x.data(), 32);
+        for (double y : x)
+            EXPECT_TRUE(std::isfinite(y)) << bad;
+    }
+}
+
 TEST(Filter, SaturationConstantsFollowAmountRateFrequencyAndQ)
 {
     Filter f(44100.0, Filter::kLowPass2, 1000.0, 1.0, 0.0);

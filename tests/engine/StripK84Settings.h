@@ -35,6 +35,7 @@ inline void applySettings(StripProcessorK84& strip, const StripK84Settings& s)
     strip.setHighFreq(entryPosition(s.high));
     strip.setHighGain(s.highGain);
     strip.setProcess(s.process);
+    strip.applyPendingSettings();
 }
 
 // Table entries of the band frequencies used by the tests.

@@ -245,4 +245,48 @@ TEST(StripProcessorK84Configuration, OrderOfTheSettingsDoesNotMatter)
     }
 }
 
+// Settings made between blocks are derived once, before the next block: the
+// strip plays and ends up exactly as a twin that derives after every single
+// setting, whatever the settings, how many arrive and how they interleave
+// with ramps still running.
+TEST(StripProcessorK84Configuration, SettingsDerivedOncePerBlockComeOutAsIfDerivedAfterEach)
+{
+    using Setter = void (*)(Strip&, double);
+    const Setter setters[] = {
+        [](Strip& s, double v) { s.setProcess(static_cast<float>(v)); },
+        [](Strip& s, double v) { s.setLowType(v); },
+        [](Strip& s, double v) { s.setLowFreq(v); },
+        [](Strip& s, double v) { s.setLowGain(v); },
+        [](Strip& s, double v) { s.setMidFreq(v); },
+        [](Strip& s, double v) { s.setMidGain(v); },
+        [](Strip& s, double v) { s.setHighType(v); },
+        [](Strip& s, double v) { s.setHighFreq(v); },
+        [](Strip& s, double v) { s.setHighGain(v); },
+        [](Strip& s, double v) { s.dsblAmpDist(v); },
+    };
+    // Few values, so that a setting often repeats the one in force.
+    std::mt19937 draw(5);
+    Strip strip, eager;
+    for (Strip* s : {&strip, &eager})
+        s->resume(176400.0);
+    const std::vector<double> in = testSignal(64 * 300, 18, 2.0);
+    std::vector<double> out = in, expected = in;
+    for (int block = 0; block < 300; ++block) {
+        for (int changes = static_cast<int>(draw() % 3); changes > 0; --changes) {
+            const Setter set = setters[draw() % std::size(setters)];
+            const double v = 0.5 * (draw() % 3);
+            set(strip, v);
+            set(eager, v);
+            eager.updateParalellOnePole();
+        }
+        const int at = 64 * block, n = 1 + static_cast<int>(draw() % 64);
+        strip.processFrame(out.data() + at, n);
+        eager.processFrame(expected.data() + at, n);
+        ASSERT_EQ(expected, out) << block;
+        ASSERT_TRUE(derived(eager) == derived(strip)) << block;
+        ASSERT_EQ(eager.gMidCur, strip.gMidCur) << block;
+        ASSERT_EQ(eager.rampLeft, strip.rampLeft) << block;
+    }
+}
+
 } // namespace

@@ -34,6 +34,7 @@ void runTransformerStage(Filter& lp, Filter& hp, double& sample, double inScale,
 // strip's own filters: the reference for the strip's inlined loops.
 void referenceProcess(Strip& s, double* x, int n)
 {
+    s.applyPendingSettings();
     if (s.trafoInOn)
         for (int i = 0; i < n; ++i)
             runTransformerStage(*s.trafoInLP, *s.trafoInHP, x[i], 1.0, 1.0);
@@ -83,6 +84,7 @@ void disableSaturationStages(Strip& s)
     s.dsblInTrafoDist(1.0);
     s.dsblOutTrafoDist(1.0);
     s.dsblAmpDist(1.0);
+    s.applyPendingSettings();
 }
 
 // What reaches the band network: the DC blocker and the high cut of a twin.
@@ -156,6 +158,7 @@ TEST(StripProcessorK84, LowBandIsAShelfOnlyBetween63And300Hz)
     };
     for (const auto& step : steps) {
         s.setLowFreq(entryPosition(step.entry));
+        s.applyPendingSettings();
         EXPECT_EQ(step.freq, s.lowFreq) << step.entry;
         EXPECT_EQ(step.on, s.lowOn) << step.entry;
         EXPECT_EQ(step.shelf, s.lowShelf) << step.entry;
@@ -258,18 +261,22 @@ TEST(StripProcessorK84, ProcessingMatchesThePlainChainSampleForSample)
             for (int block = 0; at < static_cast<int>(in.size()); ++block) {
                 const int n = std::min(blockSizes[block % 8], static_cast<int>(in.size()) - at);
                 if (block == 3) {
-                    // New targets in the middle: the gains ramp from where they are.
-                    strip.setMidGain(0.3);
-                    twin.setMidGain(0.3);
+                    // New targets in the middle: the gains ramp from where they
+                    // are, and land on the targets in the middle of a block.
+                    for (Strip* s : {&strip, &twin}) {
+                        s->setMidGain(0.3);
+                        s->applyPendingSettings();
+                        s->rampLeft = 250;
+                    }
                 }
                 strip.processFrame(actual.data() + at, n);
                 referenceProcess(twin, expected.data() + at, n);
                 at += n;
+                EXPECT_EQ(twin.gMidCur, strip.gMidCur) << block;
+                EXPECT_EQ(twin.outCur, strip.outCur) << block;
+                EXPECT_EQ(twin.rampLeft, strip.rampLeft) << block;
             }
             EXPECT_EQ(expected, actual);
-            EXPECT_EQ(twin.gMidCur, strip.gMidCur);
-            EXPECT_EQ(twin.outCur, strip.outCur);
-            EXPECT_EQ(twin.rampLeft, strip.rampLeft);
         }
 }
 
@@ -404,6 +411,7 @@ TEST(StripProcessorK84, WithNoBandOnTheOutputGainIsNotAppliedWhileItRamps)
         s->resume(kRate);
         disableSaturationStages(*s);
         s->setMidFreq(0.0);
+        s->applyPendingSettings();
     }
     ASSERT_EQ(0, strip.config);
     ASSERT_NE(1.0, strip.outCur);
@@ -448,6 +456,7 @@ TEST(StripProcessorK84, GainsRampLinearlyOver150MillisecondsAndEndExactly)
     ASSERT_EQ(7200u, s.rampLength);
 
     s.setMidGain(1.0);
+    s.applyPendingSettings();
     const double start = 1.0, target = s.gMidDest;
     const double outStart = s.outCur, outTarget = s.outDest;
     ASSERT_NE(start, target);
@@ -471,6 +480,7 @@ TEST(StripProcessorK84, GainsStandStillWhileTheBandsAreBypassed)
     Strip s;
     settleMidBellAt48k(s);
     s.setMidGain(1.0);
+    s.applyPendingSettings();
     const double target = s.gMidDest;
     runSamples(s, 1000);
     const double reached = s.gMidCur;
@@ -480,6 +490,7 @@ TEST(StripProcessorK84, GainsStandStillWhileTheBandsAreBypassed)
     EXPECT_EQ(reached, s.gMidCur);
 
     s.setProcess(1.0f);
+    s.applyPendingSettings();
     EXPECT_EQ(target, s.gMidDest);
     runSamples(s, 1);
     EXPECT_NEAR(reached + (target - reached) / 7200, s.gMidCur, 1e-12);
@@ -523,6 +534,7 @@ TEST(StripProcessorK84, ResumeReratesTheRunningFiltersAndBandsThatAreOn)
     // A band that is off keeps its rate until it is next switched on.
     EXPECT_EQ(96000.0, s.lowBell->sampleRate);
     s.setLowFreq(entryPosition(Entry::kLow120));
+    s.applyPendingSettings();
     EXPECT_EQ(88200.0, s.lowBell->sampleRate);
 }
 
@@ -534,6 +546,7 @@ TEST(StripProcessorK84, DisablingTheAmplifierResetsItsConstantsAndReconfigures)
     s.bandSaturation = 0.5;
     s.rampLeft = 3;
     s.dsblAmpDist(1.0);
+    s.applyPendingSettings();
     EXPECT_EQ(0, s.ampOn);
     EXPECT_EQ(0.0030506097302936833, s.ampC);
     EXPECT_EQ(0.25, s.ampBias);
