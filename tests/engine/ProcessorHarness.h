@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "EngineScenarios.h"
 #include "TestSignal.h"
 #include "engine/TemplateProcessor.h"
 
@@ -46,16 +47,8 @@ inline void process(TemplateProcessor& p, double** in, double** out, int n)
     p.processDoubleReplacingVEK(in, out, n);
 }
 
-struct Setting {
-    int id;
-    float value;
-};
-
-inline void apply(TemplateProcessor& p, const std::vector<Setting>& settings)
-{
-    for (const Setting& s : settings)
-        p.setParameterVEK(s.id, s.value);
-}
+using scenarios::apply;
+using scenarios::Setting;
 
 // Runs the signal through in host blocks of the given lengths, cycling
 // through them, and checks after every call that the host's input buffers
