@@ -11,6 +11,9 @@
 // Size entries per channel written through one shared index: while the mono
 // path writes channel 1 alone, channel 2's entries stay where they are in
 // that ring, and they are brought back in step when both channels run again.
+//
+// A history fed with every Stride-th input sample holds one phase of a
+// stream, as a ring of Size * Stride entries would hold it.
 template <int Size, int MaxNew>
 class ResamplerHistory {
 public:
@@ -22,24 +25,24 @@ public:
         channel2Lag = 0;
     }
 
-    // Takes count new samples of both channels, lets render read them, and
-    // keeps the newest Size.
-    template <typename Render>
+    // Takes count new samples of both channels, every Stride-th of in1 and
+    // in2, lets render read them, and keeps the newest Size.
+    template <int Stride = 1, typename Render>
     void feedStereo(const double* in1, const double* in2, int count, Render render)
     {
         catchUpChannel2();
         for (int i = 0; i < count; ++i)
-            line[Size + i] = StereoPair{in1[i], in2[i]};
+            line[Size + i] = StereoPair{in1[Stride * i], in2[Stride * i]};
         render();
         std::copy(line + count, line + count + Size, line);
     }
 
     // The same for channel 1 alone; channel 2's samples stay where they are.
-    template <typename Render>
+    template <int Stride = 1, typename Render>
     void feedChannel1(const double* in1, int count, Render render)
     {
         for (int i = 0; i < count; ++i)
-            line[Size + i][0] = in1[i];
+            line[Size + i][0] = in1[Stride * i];
         render();
         for (int j = 0; j < Size; ++j)
             line[j][0] = line[j + count][0];
