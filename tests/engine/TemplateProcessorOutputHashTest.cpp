@@ -6,11 +6,10 @@
 // Work that changes the output on purpose re-records the hashes of both
 // editions and says why in its commit:
 //   VEK_PRINT_OUTPUT_HASHES=1 build/test/tests/engine/vek_engine_tests_full --gtest_filter='*OutputHash*'
-//   VEK_PRINT_OUTPUT_HASHES=1 build/test/tests/engine/vek_engine_tests_stereo --gtest_filter='*OutputHash*'
-// print each edition's table for TemplateProcessorOutputHashes.h.
-//
-// The hashes hold for this machine's compiler and C library (the filters'
-// coefficients come from its sin, cos and pow).
+// prints the full edition's rows for TemplateProcessorOutputHashes.h as glibc
+// runs on this processor (the table "WithFma" on one that has FMA and AVX2);
+// with GLIBC_TUNABLES=glibc.cpu.hwcaps=-FMA,-AVX2 in front, the rows of the
+// table "WithoutFma". The same for vek_engine_tests_stereo.
 
 #include <gtest/gtest.h>
 
@@ -161,12 +160,13 @@ uint64_t outputHash(Scene scene, int rateIndex)
     return hash.value();
 }
 
-uint64_t recordedHash(const std::string& run)
+bool isRecorded(const std::string& run, uint64_t hash)
 {
-    for (const RecordedHash& recorded : kRecordedOutputHashes)
-        if (run == recorded.run)
-            return recorded.hash;
-    return 0;
+    for (const auto* table : {&kRecordedWithFma, &kRecordedWithoutFma})
+        for (const RecordedHash& recorded : *table)
+            if (run == recorded.run && hash == recorded.hash)
+                return true;
+    return false;
 }
 
 // Every run of the guard against its recorded hash, through whatever code
@@ -182,7 +182,7 @@ void checkRecordedHashes(const char* precision)
             const uint64_t hash = outputHash<T>(scene, rateIndex);
             if (print)
                 std::printf("    {\"%s\", 0x%016llxULL},\n", run.c_str(), static_cast<unsigned long long>(hash));
-            EXPECT_EQ(recordedHash(run), hash) << run;
+            EXPECT_TRUE(isRecorded(run, hash)) << run << " gives " << std::hex << hash;
         }
     }
 }
