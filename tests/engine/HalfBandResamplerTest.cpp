@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <ostream>
 #include <random>
 #include <string>
@@ -179,6 +180,48 @@ TEST_P(HalfBandResampler, DownsamplersMatchTheLiteralRingBitForBit)
 {
     expectDownsamplerMatchesLiteral<255>(lanes(), 0.50293942, 5);
     expectDownsamplerMatchesLiteral<63>(lanes(), 0.5058975, 6);
+}
+
+// Turning a channel's stored samples round gives the same outputs as having
+// fed them turned round, also while the mono path leaves channel 2 behind.
+TEST_P(HalfBandResampler, NegatedHistoryEqualsANegatedInput)
+{
+    struct Flip {
+        int block, channel;
+    };
+    const Flip flips[] = {{60, 0}, {100, 1}, {101, 0}, {140, 1}};
+    std::vector<Block> blocks = randomBlocks(200, HalfBandUpsampler::kMaxIn, 13);
+    for (int b = 95; b < 105; ++b)
+        blocks[b].stereo = false;
+
+    // The twin takes each input with the sign that the flips after it give.
+    std::vector<Block> twinBlocks = blocks;
+    for (const Flip& flip : flips)
+        for (int b = 0; b < flip.block; ++b)
+            for (double& v : flip.channel == 0 ? twinBlocks[b].in1 : twinBlocks[b].in2)
+                v = -v;
+
+    HalfBandUpsampler stage(lanes()), twin(lanes());
+    size_t nextFlip = 0;
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        for (; nextFlip < std::size(flips) && flips[nextFlip].block == static_cast<int>(b); ++nextFlip)
+            stage.negateChannel(flips[nextFlip].channel);
+        const Block& block = blocks[b];
+        const Block& twinBlock = twinBlocks[b];
+        std::vector<double> out1(2 * block.length), out2(2 * block.length);
+        std::vector<double> twin1(2 * block.length), twin2(2 * block.length);
+        if (block.stereo) {
+            stage.processStereo(block.in1.data(), block.in2.data(), out1.data(), out2.data(), block.length);
+            twin.processStereo(twinBlock.in1.data(), twinBlock.in2.data(), twin1.data(), twin2.data(), block.length);
+        } else {
+            stage.processMono(block.in1.data(), out1.data(), block.length);
+            twin.processMono(twinBlock.in1.data(), twin1.data(), block.length);
+        }
+        if (nextFlip == std::size(flips)) {
+            ASSERT_EQ(twin1, out1) << b;
+            ASSERT_EQ(twin2, out2) << b;
+        }
+    }
 }
 
 TEST_P(HalfBandResampler, ResetStartsFromSilence)
