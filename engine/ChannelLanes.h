@@ -18,6 +18,10 @@ struct OneChannel {
     double* x;
     double load(int i) const { return x[i]; }
     void store(int i, double v) const { x[i] = v; }
+
+    // A member of one strip as a lane value, and back.
+    static double gather(double v) { return v; }
+    static void scatter(double v, double& into) { into = v; }
 };
 
 struct TwoChannels {
@@ -32,6 +36,14 @@ struct TwoChannels {
     {
         a[i] = v[0];
         b[i] = v[1];
+    }
+
+    // The same member of both strips side by side, and back.
+    static StereoPair gather(double first, double second) { return StereoPair{first, second}; }
+    static void scatter(StereoPair v, double& first, double& second)
+    {
+        first = v[0];
+        second = v[1];
     }
 };
 

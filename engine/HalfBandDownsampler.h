@@ -1,13 +1,15 @@
 #pragma once
 
 #include "engine/HalfBandKernel.h"
+#include "engine/HalfBandRenderers.h"
 #include "engine/ResamplerHistory.h"
-#include "engine/StereoPair.h"
 
 // Halves the rate with a half-band kernel of Length taps centred on the sample
 // (Length + 1) / 2 back, scaled by a gain that brings the chain's DC gain to
 // about 1. Of each pair of input samples only the filtered second one is kept,
-// so only that one is computed.
+// so only that one is computed. Its tap pairs meet only the samples of even
+// index, its centre tap only those of odd index: the two phases are kept
+// apart, each in a history of its own, so that both read contiguous windows.
 template <int Length>
 class HalfBandDownsampler {
 public:
@@ -15,11 +17,15 @@ public:
     static constexpr int kRing = Length + 1;
     static constexpr int kMaxIn = 64;
 
-    explicit HalfBandDownsampler(double gain);
+    explicit HalfBandDownsampler(double gain, const HalfBandRenderers& renderers = HalfBandRenderers::active());
 
-    void reset() { history.clear(); }
+    void reset()
+    {
+        evenSamples.clear();
+        oddSamples.clear();
+    }
 
-    // c input samples per channel give c / 2 output samples per channel.
+    // c input samples per channel, c even, give c / 2 output samples per channel.
     void processStereo(const double* in1, const double* in2, double* out1, double* out2, int c);
     void processMono(const double* in, double* out, int c);
 
@@ -28,69 +34,51 @@ public:
 
 private:
     static constexpr int kPairs = (kHalf + 1) / 2;
+    // Each phase keeps half of a ring of kRing samples.
+    static constexpr int kPhaseRing = kRing / 2;
 
-    template <bool Stereo>
-    void render(double* out1, double* out2, int c) const;
-    template <int Group, bool Stereo>
-    void renderGroup(int t, double* out1, double* out2) const;
+    void render(double* out1, double* out2, int outputs) const;
 
+    const HalfBandRenderers& renderers;
     // K[-h], K[-h + 2], ..., K[-1].
     double pairTaps[kPairs];
     double centreTap;
-    ResamplerHistory<kRing, kMaxIn> history;
+    ResamplerHistory<kPhaseRing, kMaxIn / 2> evenSamples, oddSamples;
 };
 
 template <int Length>
-HalfBandDownsampler<Length>::HalfBandDownsampler(double gain_)
-    : gain(gain_), centreTap(kernel.tap(0))
+HalfBandDownsampler<Length>::HalfBandDownsampler(double gain_, const HalfBandRenderers& renderers_)
+    : gain(gain_), renderers(renderers_), centreTap(kernel.tap(0))
 {
     for (int k = 0; k < kPairs; ++k)
         pairTaps[k] = kernel.tap(2 * k - kHalf);
 }
 
 template <int Length>
-void HalfBandDownsampler<Length>::processStereo(const double* in1, const double* in2, double* out1, double* out2, int c)
+void HalfBandDownsampler<Length>::processStereo(const double* in1, const double* in2, double* out1, double* out2,
+                                                int c)
 {
-    history.feedStereo(in1, in2, c, [&] { render<true>(out1, out2, c); });
+    evenSamples.template feedStereo<2>(in1, in2, c / 2, [&] {
+        oddSamples.template feedStereo<2>(in1 + 1, in2 + 1, c / 2, [&] { render(out1, out2, c / 2); });
+    });
 }
 
 template <int Length>
 void HalfBandDownsampler<Length>::processMono(const double* in, double* out, int c)
 {
-    history.feedChannel1(in, c, [&] { render<false>(out, nullptr, c); });
+    evenSamples.template feedChannel1<2>(in, c / 2, [&] {
+        oddSamples.template feedChannel1<2>(in + 1, c / 2, [&] { render(out, nullptr, c / 2); });
+    });
 }
 
+// Output j is the filtered odd sample 2j + 1: its tap pairs reach from the
+// even samples 2j + 2 - kRing + 2k and 2j - 2k, its centre tap meets the odd
+// sample kRing / 2 before it.
 template <int Length>
-template <bool Stereo>
-void HalfBandDownsampler<Length>::render(double* out1, double* out2, int c) const
+void HalfBandDownsampler<Length>::render(double* out1, double* out2, int outputs) const
 {
-    int t = 1;
-    for (; t + 6 < c; t += 8)
-        renderGroup<4, Stereo>(t, out1, out2);
-    for (; t < c; t += 2)
-        renderGroup<1, Stereo>(t, out1, out2);
-}
-
-template <int Length>
-template <int Group, bool Stereo>
-void HalfBandDownsampler<Length>::renderGroup(int t, double* out1, double* out2) const
-{
-    const StereoPair* p = history.at(t);
-    StereoPair sum[Group];
-    for (int g = 0; g < Group; ++g)
-        sum[g] = StereoPair{0.0, 0.0};
-    for (int k = 0; k < kPairs; ++k) {
-        const double tap = pairTaps[k];
-        // Unrolled, the sums stay in registers instead of going through memory.
-#pragma GCC unroll 4
-        for (int g = 0; g < Group; ++g)
-            sum[g] += (p[2 * g + 1 - kRing + 2 * k] + p[2 * g - 1 - 2 * k]) * tap;
-    }
-    for (int g = 0; g < Group; ++g) {
-        const StereoPair y = (sum[g] + p[2 * g - kRing / 2] * centreTap) * gain;
-        const int o = (t + 2 * g) / 2;
-        out1[o] = y[0];
-        if constexpr (Stereo)
-            out2[o] = y[1];
-    }
+    const StereoPair* even = evenSamples.at(0);
+    const StereoPair* outer = even + 1 - kPhaseRing;
+    renderers.downsample({outer, outer, even, oddSamples.at(0) - kRing / 4, pairTaps, kPairs, centreTap, gain, outputs,
+                          out1, out2});
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/HalfBandKernel.h"
+#include "engine/HalfBandRenderers.h"
 #include "engine/ResamplerHistory.h"
-#include "engine/StereoPair.h"
 
 // Doubles the rate with a 127-tap half-band kernel. Each input sample x gives
 // two outputs: y0, half-way between the samples 33 and 32 back, and y1, the
@@ -14,7 +14,7 @@ public:
     // Input samples per block: 16 host samples, or their 32 at twice the rate.
     static constexpr int kMaxIn = 32;
 
-    HalfBandUpsampler();
+    explicit HalfBandUpsampler(const HalfBandRenderers& renderers = HalfBandRenderers::active());
 
     void reset();
     // Changes the sign of what one channel's history holds (0 is channel 1).
@@ -30,11 +30,9 @@ private:
     static constexpr int kRing = 64;
     static constexpr int kPairs = 32;
 
-    template <bool Stereo>
     void render(double* out1, double* out2, int m) const;
-    template <int Group, bool Stereo>
-    void renderGroup(int t, double* out1, double* out2) const;
 
+    const HalfBandRenderers& renderers;
     // K[-63], K[-61], ..., K[-1]: the taps that meet a stored sample.
     double pairTaps[kPairs];
     double centreTap;

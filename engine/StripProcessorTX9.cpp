@@ -4,8 +4,9 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/ChannelLanes.h"
 #include "engine/FrequencyTables.h"
-#include "engine/SectionKernel.h"
+#include "engine/SectionKernelPair.h"
 #include "engine/SwitchValue.h"
 
 namespace {
@@ -27,7 +28,8 @@ double gainGridDb(double v)
 
 // Adding and taking away 1e-14 rounds the last bits of the gain itself; it is
 // part of the smoothing's arithmetic, not a flush of a vanishing value.
-double smoothTowards(double current, double target, double smoothing)
+template <typename V>
+V smoothTowards(V current, V target, V smoothing)
 {
     current += (target - current) * smoothing;
     current += 1e-14;
@@ -35,11 +37,79 @@ double smoothTowards(double current, double target, double smoothing)
     return current;
 }
 
-// A gain on its way to its target, held in locals while a block runs.
+// A gain on its way to its target, held in locals while a block runs: one
+// strip's, or both strips' side by side.
+template <typename V>
 struct GainSmoother {
-    double smoothing, target, value;
-    double next() { return value = smoothTowards(value, target, smoothing); }
+    V smoothing, target, value;
+    V next() { return value = smoothTowards(value, target, smoothing); }
 };
+
+// Drive, high-pass and lift in one pass over the block: each sample runs
+// through them in turn, and the independent recursions overlap. Lanes holds
+// one strip's block and table, or both strips' side by side.
+template <bool HighPass, bool Lift, class Lanes, class... Strips>
+void driveAndFilter(Lanes x, Lanes compTable, int n, Strips&... s)
+{
+    using Value = typename Lanes::Value;
+    using Kernel = typename Lanes::template Kernel<Filter>;
+    Kernel highPass(s.hpf...), lift(s.lift28k...);
+    const Value added = 1.0 - Lanes::gather(s.liftGain...);
+    const auto filtered = [&](Value v) {
+        if constexpr (HighPass)
+            v = highPass.process(v);
+        if constexpr (Lift)
+            v = v - added * lift.process(v);
+        return v;
+    };
+
+    const Value smoothing = Lanes::gather(s.smoothing...);
+    GainSmoother<Value> drive{smoothing, Lanes::gather(s.driveDest...), Lanes::gather(s.driveCur...)};
+    GainSmoother<Value> comp{smoothing, Lanes::gather(s.compDest...), Lanes::gather(s.compCur...)};
+    const int tabled = std::min(n, StripProcessorTX9::kMaxBlock);
+    for (int i = 0; i < tabled; ++i) {
+        const Value d = drive.next();
+        compTable.store(i, (1.0 / d) * comp.next());
+        x.store(i, filtered(x.load(i) * d));
+    }
+    // Past the table's length the gains hold still, so that step 2 can still
+    // take out exactly the drive that was put in.
+    for (int i = tabled; i < n; ++i)
+        x.store(i, filtered(x.load(i) * drive.value));
+    Lanes::scatter(drive.value, s.driveCur...);
+    Lanes::scatter(comp.value, s.compCur...);
+
+    if constexpr (HighPass)
+        highPass.store();
+    if constexpr (Lift)
+        lift.store();
+}
+
+template <class Lanes, class... Strips>
+void driveAndFilter(bool highPass, bool lift, Lanes x, Lanes compTable, int n, Strips&... s)
+{
+    if (highPass && lift)
+        driveAndFilter<true, true>(x, compTable, n, s...);
+    else if (highPass)
+        driveAndFilter<true, false>(x, compTable, n, s...);
+    else if (lift)
+        driveAndFilter<false, true>(x, compTable, n, s...);
+    else
+        driveAndFilter<false, false>(x, compTable, n, s...);
+}
+
+// Divides out, sample by sample, the drive step 1 put in, and applies the
+// output gain.
+template <class Lanes, class... Strips>
+void takeOutDriveAndApplyOutput(Lanes x, Lanes compTable, int n, Strips&... s)
+{
+    using Value = typename Lanes::Value;
+    GainSmoother<Value> output{Lanes::gather(s.smoothing...), Lanes::gather(s.outputDest...),
+                               Lanes::gather(s.outputCur...)};
+    for (int i = 0; i < n; ++i)
+        x.store(i, x.load(i) * compTable.load(std::min(i, StripProcessorTX9::kMaxBlock - 1)) * output.next());
+    Lanes::scatter(output.value, s.outputCur...);
+}
 
 } // namespace
 
@@ -134,64 +204,44 @@ void StripProcessorTX9::processFrameStep1(double* x, int n)
 {
     if (active == 0 || n <= 0)
         return;
-    // A switched-off high-pass passes the block and only forgets its history.
-    const bool highPass = hpf.status != 0;
-    if (!highPass)
-        hpf.processFrame(x, n);
-    if (highPass && on28k)
-        driveAndFilter<true, true>(x, n);
-    else if (highPass)
-        driveAndFilter<true, false>(x, n);
-    else if (on28k)
-        driveAndFilter<false, true>(x, n);
-    else
-        driveAndFilter<false, false>(x, n);
+    runSwitchedOffHighPass(x, n);
+    driveAndFilter(hpf.status != 0, on28k != 0, OneChannel{x}, OneChannel{compTable}, n, *this);
 }
 
-// Drive, high-pass and lift in one pass over the block: each sample runs
-// through them in turn, and the independent recursions overlap.
-template <bool HighPass, bool Lift>
-void StripProcessorTX9::driveAndFilter(double* x, int n)
+// A switched-off high-pass passes the block and only forgets its history.
+void StripProcessorTX9::runSwitchedOffHighPass(double* x, int n)
 {
-    SectionKernel<Filter> highPass(hpf), lift(lift28k);
-    const double added = 1.0 - liftGain;
-    const auto filtered = [&](double v) {
-        if constexpr (HighPass)
-            v = highPass.process(v);
-        if constexpr (Lift)
-            v = v - added * lift.process(v);
-        return v;
-    };
+    if (hpf.status == 0)
+        hpf.processFrame(x, n);
+}
 
-    // Locals, so that the stores into the block need not reload the gains.
-    GainSmoother drive{smoothing, driveDest, driveCur}, comp{smoothing, compDest, compCur};
-    const int tabled = std::min(n, kMaxBlock);
-    for (int i = 0; i < tabled; ++i) {
-        const double d = drive.next();
-        compTable[i] = (1.0 / d) * comp.next();
-        x[i] = filtered(x[i] * d);
+// Lock-step needs both strips on, their filters switched alike and settled.
+bool StripProcessorTX9::stepOneRunsInLockStep(const StripProcessorTX9& a, const StripProcessorTX9& b)
+{
+    const bool highPass = a.hpf.status != 0, lift = a.on28k != 0;
+    return a.active != 0 && b.active != 0 && highPass == (b.hpf.status != 0) && lift == (b.on28k != 0) &&
+           (!highPass || SectionKernelPair<Filter>::canPair(a.hpf, b.hpf)) &&
+           (!lift || SectionKernelPair<Filter>::canPair(a.lift28k, b.lift28k));
+}
+
+void StripProcessorTX9::processFrameStep1(StripProcessorTX9& a, double* xa, StripProcessorTX9& b, double* xb, int n)
+{
+    if (n <= 0 || !stepOneRunsInLockStep(a, b)) {
+        a.processFrameStep1(xa, n);
+        b.processFrameStep1(xb, n);
+        return;
     }
-    // Past the table's length the gains hold still, so that step 2 can still
-    // take out exactly the drive that was put in.
-    for (int i = tabled; i < n; ++i)
-        x[i] = filtered(x[i] * drive.value);
-    driveCur = drive.value;
-    compCur = comp.value;
-
-    if constexpr (HighPass)
-        highPass.store();
-    if constexpr (Lift)
-        lift.store();
+    a.runSwitchedOffHighPass(xa, n);
+    b.runSwitchedOffHighPass(xb, n);
+    driveAndFilter(a.hpf.status != 0, a.on28k != 0, TwoChannels{xa, xb}, TwoChannels{a.compTable, b.compTable}, n, a,
+                   b);
 }
 
 void StripProcessorTX9::processFrameStep2(double* x, int n)
 {
     if (active == 0)
         return;
-    GainSmoother output{smoothing, outputDest, outputCur};
-    for (int i = 0; i < n; ++i)
-        x[i] = takeOutDrive(x[i], i) * output.next();
-    outputCur = output.value;
+    takeOutDriveAndApplyOutput(OneChannel{x}, OneChannel{compTable}, n, *this);
 }
 
 void StripProcessorTX9::processFrameStep2(StripProcessorTX9& a, double* xa, StripProcessorTX9& b, double* xb, int n)
@@ -201,14 +251,5 @@ void StripProcessorTX9::processFrameStep2(StripProcessorTX9& a, double* xa, Stri
         b.processFrameStep2(xb, n);
         return;
     }
-    // The two output-gain recursions overlap instead of running one after
-    // the other.
-    GainSmoother outputA{a.smoothing, a.outputDest, a.outputCur};
-    GainSmoother outputB{b.smoothing, b.outputDest, b.outputCur};
-    for (int i = 0; i < n; ++i) {
-        xa[i] = a.takeOutDrive(xa[i], i) * outputA.next();
-        xb[i] = b.takeOutDrive(xb[i], i) * outputB.next();
-    }
-    a.outputCur = outputA.value;
-    b.outputCur = outputB.value;
+    takeOutDriveAndApplyOutput(TwoChannels{xa, xb}, TwoChannels{a.compTable, b.compTable}, n, a, b);
 }

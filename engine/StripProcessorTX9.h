@@ -30,7 +30,8 @@ public:
 
     void processFrameStep1(double* x, int n);
     void processFrameStep2(double* x, int n);
-    // Step 2 of both channels' strips in lock-step, each as on its own.
+    // Both channels' strips in lock-step, each lane as the strip on its own.
+    static void processFrameStep1(StripProcessorTX9& a, double* xa, StripProcessorTX9& b, double* xb, int n);
     static void processFrameStep2(StripProcessorTX9& a, double* xa, StripProcessorTX9& b, double* xb, int n);
 
     // Flips both channels at their common quietest sample. Called on the
@@ -61,11 +62,9 @@ public:
 
 private:
     void fillCompTable(double value);
-    // Divides out the drive step 1 put into sample i.
-    double takeOutDrive(double v, int i) const { return v * compTable[i < kMaxBlock ? i : kMaxBlock - 1]; }
-    template <bool HighPass, bool Lift>
-    void driveAndFilter(double* x, int n);
     void setUpLift();
+    void runSwitchedOffHighPass(double* x, int n);
+    static bool stepOneRunsInLockStep(const StripProcessorTX9& a, const StripProcessorTX9& b);
 };
 
 template <typename T>

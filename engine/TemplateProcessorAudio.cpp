@@ -180,15 +180,13 @@ void TemplateProcessor::processFrameStereo(double* ch1, double* ch2, int c)
 {
     if (!power)
         return;
+    const ChannelsOn on{ch1On != 0, ch2On != 0};
     if (preampOn) {
         if (!hostRatePolarity)
             applyChainPolarity(ch1, ch2, c);
-        if (ch1On)
-            preampL.processFrameStep1(ch1, c);
-        if (ch2On)
-            preampR.processFrameStep1(ch2, c);
+        on.run(&StripProcessorTX9::processFrameStep1, &StripProcessorTX9::processFrameStep1, preampL, ch1, preampR, ch2,
+               c);
     }
-    const ChannelsOn on{ch1On != 0, ch2On != 0};
     on.run(&StripProcessorK84::processFrame, &StripProcessorK84::processFramePair, primaryL, ch1, primaryR, ch2, c);
     if (secondaryOn)
         on.run(&StripProcessorK84::processFrame, &StripProcessorK84::processFramePair, secondaryL, ch1, secondaryR, ch2,

@@ -1,12 +1,37 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iterator>
+#include <ostream>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/HalfBandDownsampler.h"
 #include "engine/HalfBandUpsampler.h"
 
+// Test names carry the lanes' name rather than an address.
+void PrintTo(const HalfBandRenderers* lanes, std::ostream* os)
+{
+    *os << lanes->name;
+}
+
 namespace {
+
+// Every test runs on each set of lanes the engine may choose; all of them
+// must give the literal ring's bits.
+class HalfBandResampler : public testing::TestWithParam<const HalfBandRenderers*> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == &HalfBandRenderers::avx2 && !HalfBandRenderers::cpuHasAvx2())
+            GTEST_SKIP() << "this CPU has no AVX2: only the SSE2 lanes are tested";
+    }
+    const HalfBandRenderers& lanes() const { return *GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Lanes, HalfBandResampler, testing::Values(&HalfBandRenderers::sse2, &HalfBandRenderers::avx2),
+                         [](const auto& info) { return std::string(info.param->name); });
 
 int wrap(int i, int size)
 {
@@ -97,9 +122,9 @@ std::vector<Block> randomBlocks(int count, int maxLength, unsigned seed)
     return blocks;
 }
 
-TEST(HalfBandResampler, UpsamplerMatchesTheLiteralRingBitForBit)
+TEST_P(HalfBandResampler, UpsamplerMatchesTheLiteralRingBitForBit)
 {
-    HalfBandUpsampler stage;
+    HalfBandUpsampler stage(lanes());
     LiteralUpsampler literal(stage.kernel);
     for (const Block& block : randomBlocks(400, HalfBandUpsampler::kMaxIn, 11)) {
         std::vector<double> out1(2 * block.length), out2(2 * block.length);
@@ -123,9 +148,9 @@ TEST(HalfBandResampler, UpsamplerMatchesTheLiteralRingBitForBit)
 }
 
 template <int Length>
-void expectDownsamplerMatchesLiteral(double gain, unsigned seed)
+void expectDownsamplerMatchesLiteral(const HalfBandRenderers& lanes, double gain, unsigned seed)
 {
-    HalfBandDownsampler<Length> stage(gain);
+    HalfBandDownsampler<Length> stage(gain, lanes);
     LiteralDownsampler<Length> literal(stage.kernel, gain);
     for (Block block : randomBlocks(400, HalfBandDownsampler<Length>::kMaxIn / 2, seed)) {
         // Internal blocks are always whole pairs of samples.
@@ -151,22 +176,86 @@ void expectDownsamplerMatchesLiteral(double gain, unsigned seed)
     }
 }
 
-TEST(HalfBandResampler, DownsamplersMatchTheLiteralRingBitForBit)
+TEST_P(HalfBandResampler, DownsamplersMatchTheLiteralRingBitForBit)
 {
-    expectDownsamplerMatchesLiteral<255>(0.50293942, 5);
-    expectDownsamplerMatchesLiteral<63>(0.5058975, 6);
+    expectDownsamplerMatchesLiteral<255>(lanes(), 0.50293942, 5);
+    expectDownsamplerMatchesLiteral<63>(lanes(), 0.5058975, 6);
 }
 
-TEST(HalfBandResampler, ResetStartsFromSilence)
+// Turning a channel's stored samples round gives the same outputs as having
+// fed them turned round, also while the mono path leaves channel 2 behind.
+TEST_P(HalfBandResampler, NegatedHistoryEqualsANegatedInput)
 {
-    HalfBandUpsampler stage;
-    std::vector<double> in(32, 0.7), out1(64), out2(64);
-    stage.processStereo(in.data(), in.data(), out1.data(), out2.data(), 32);
-    stage.reset();
-    const std::vector<double> zeros(32, 0.0);
-    stage.processStereo(zeros.data(), zeros.data(), out1.data(), out2.data(), 32);
-    for (double v : out1)
-        EXPECT_EQ(0.0, v);
+    struct Flip {
+        int block, channel;
+    };
+    const Flip flips[] = {{60, 0}, {100, 1}, {101, 0}, {140, 1}};
+    std::vector<Block> blocks = randomBlocks(200, HalfBandUpsampler::kMaxIn, 13);
+    for (int b = 95; b < 105; ++b)
+        blocks[b].stereo = false;
+
+    // The twin takes each input with the sign that the flips after it give.
+    std::vector<Block> twinBlocks = blocks;
+    for (const Flip& flip : flips)
+        for (int b = 0; b < flip.block; ++b)
+            for (double& v : flip.channel == 0 ? twinBlocks[b].in1 : twinBlocks[b].in2)
+                v = -v;
+
+    HalfBandUpsampler stage(lanes()), twin(lanes());
+    size_t nextFlip = 0;
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        for (; nextFlip < std::size(flips) && flips[nextFlip].block == static_cast<int>(b); ++nextFlip)
+            stage.negateChannel(flips[nextFlip].channel);
+        const Block& block = blocks[b];
+        const Block& twinBlock = twinBlocks[b];
+        std::vector<double> out1(2 * block.length), out2(2 * block.length);
+        std::vector<double> twin1(2 * block.length), twin2(2 * block.length);
+        if (block.stereo) {
+            stage.processStereo(block.in1.data(), block.in2.data(), out1.data(), out2.data(), block.length);
+            twin.processStereo(twinBlock.in1.data(), twinBlock.in2.data(), twin1.data(), twin2.data(), block.length);
+        } else {
+            stage.processMono(block.in1.data(), out1.data(), block.length);
+            twin.processMono(twinBlock.in1.data(), twin1.data(), block.length);
+        }
+        if (nextFlip == std::size(flips)) {
+            ASSERT_EQ(twin1, out1) << b;
+            ASSERT_EQ(twin2, out2) << b;
+        }
+    }
+}
+
+TEST_P(HalfBandResampler, ResetStartsFromSilence)
+{
+    HalfBandUpsampler up(lanes());
+    HalfBandDownsampler<63> down(0.5, lanes());
+    const std::vector<double> loud(64, 0.7), zeros(64, 0.0);
+    std::vector<double> out1(64), out2(64);
+    up.processStereo(loud.data(), loud.data(), out1.data(), out2.data(), 32);
+    down.processStereo(loud.data(), loud.data(), out1.data(), out2.data(), 64);
+    up.reset();
+    down.reset();
+    up.processStereo(zeros.data(), zeros.data(), out1.data(), out2.data(), 32);
+    EXPECT_EQ(zeros, out1);
+    EXPECT_EQ(zeros, out2);
+    out1.assign(64, 1.0);
+    out2.assign(64, 1.0);
+    down.processStereo(zeros.data(), zeros.data(), out1.data(), out2.data(), 64);
+    const std::vector<double> silence(32, 0.0);
+    EXPECT_EQ(silence, std::vector<double>(out1.begin(), out1.begin() + 32));
+    EXPECT_EQ(silence, std::vector<double>(out2.begin(), out2.begin() + 32));
+}
+
+// The engine runs the widest lanes the CPU has, so that the speed is not
+// lost unnoticed; the environment can hold it to SSE2 for a test run.
+TEST(HalfBandRenderers, EngineTakesTheWidestLanesUnlessSse2IsAskedFor)
+{
+    const char* forced = std::getenv("VEK_RESAMPLER_LANES");
+    if (forced != nullptr && std::string(forced) == "sse2")
+        EXPECT_STREQ("SSE2", HalfBandRenderers::active().name);
+    else if (!HalfBandRenderers::cpuHasAvx2())
+        GTEST_SKIP() << "this CPU has no AVX2: the engine runs its SSE2 lanes";
+    else
+        EXPECT_STREQ("AVX2", HalfBandRenderers::active().name);
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
+#include "TestSignal.h"
 #include "engine/StripProcessorTX9.h"
 
 namespace {
@@ -313,40 +315,77 @@ TEST(StripProcessorTX9, StepOneIsDriveThenHighPassThenLift)
     }
 }
 
-// Both channels' step 2 in lock-step gives what each gives on its own.
-TEST(StripProcessorTX9, LockStepOutputEqualsSeparateSteps)
+// The states a channel's preamplifier can be in, some of which keep the pair
+// of channels off the lock-step path.
+enum PreampState { kPlain, kHighPass, kLift, kHighPassAndLift, kGlidingHighPass, kBypassed, kPreampStateCount };
+
+void enterState(StripProcessorTX9& s, PreampState state, double drive)
 {
-    for (int activeB : {1, 0}) {
-        StripProcessorTX9 pairA, pairB, soloA, soloB;
-        for (StripProcessorTX9* s : {&pairA, &soloA}) {
-            s->setDrive(0.9);
-            s->setOutput(0.2);
-        }
-        for (StripProcessorTX9* s : {&pairB, &soloB}) {
-            s->setDrive(0.3);
-            s->setOutput(0.7);
-            s->setBps(1.0 - activeB);
-        }
-        std::vector<double> a(64), b(64);
-        for (int i = 0; i < 64; ++i) {
-            a[i] = std::sin(0.2 * i);
-            b[i] = std::cos(0.1 * i);
-        }
-        std::vector<double> a2 = a, b2 = b;
-        for (int block = 0; block < 4; ++block) {
-            pairA.processFrameStep1(a.data(), 64);
-            pairB.processFrameStep1(b.data(), 64);
-            StripProcessorTX9::processFrameStep2(pairA, a.data(), pairB, b.data(), 64);
-            soloA.processFrameStep1(a2.data(), 64);
-            soloB.processFrameStep1(b2.data(), 64);
-            soloA.processFrameStep2(a2.data(), 64);
-            soloB.processFrameStep2(b2.data(), 64);
-            EXPECT_EQ(a2, a);
-            EXPECT_EQ(b2, b);
-        }
-        EXPECT_EQ(soloA.outputCur, pairA.outputCur);
-        EXPECT_EQ(soloB.outputCur, pairB.outputCur);
+    s.setDrive(drive);
+    s.setOutput(1.0 - drive);
+    s.resume(176400.0);
+    // The gains move while the blocks run.
+    s.setDrive(1.0 - drive);
+    s.setOutput(drive);
+    switch (state) {
+    case kHighPass: s.setHPF(0.5); break;
+    case kLift: s.set28k(1.0); break;
+    case kHighPassAndLift:
+        s.setHPF(1.0);
+        s.set28k(1.0);
+        break;
+    case kGlidingHighPass:
+        s.setHPF(0.5);
+        s.hpf.suspend(false);
+        s.setHPF(0.9);
+        break;
+    case kBypassed: s.setBps(1.0); break;
+    default: break;
     }
+}
+
+// Both channels' strips in lock-step compute exactly what each computes on
+// its own, whatever the two channels' states, in blocks of any length; a
+// high-pass switched off for a while forgets its history in both.
+TEST(StripProcessorTX9, TwoChannelsInLockStepMatchEachOnItsOwn)
+{
+    const int blockSizes[] = {64, 1, 17, 150, 0, 33, 5, 64};
+    const std::vector<double> inA = testSignal(400, 31), inB = testSignal(400, 32);
+    for (int a = 0; a < kPreampStateCount; ++a)
+        for (int b = 0; b < kPreampStateCount; ++b) {
+            SCOPED_TRACE(testing::Message() << "states " << a << " and " << b);
+            StripProcessorTX9 pairA, pairB, aloneA, aloneB;
+            enterState(pairA, PreampState(a), 0.9);
+            enterState(aloneA, PreampState(a), 0.9);
+            enterState(pairB, PreampState(b), 0.2);
+            enterState(aloneB, PreampState(b), 0.2);
+            std::vector<double> xa = inA, xb = inB, ya = inA, yb = inB;
+            int at = 0;
+            for (int block = 0; at < static_cast<int>(inA.size()); ++block) {
+                if (block == 2 || block == 5) {
+                    const double position = block == 2 ? 0.0 : 0.7;
+                    for (StripProcessorTX9* s : {&pairA, &pairB, &aloneA, &aloneB})
+                        s->setHPF(position);
+                }
+                const int n = std::min(blockSizes[block % 8], static_cast<int>(inA.size()) - at);
+                StripProcessorTX9::processFrameStep1(pairA, xa.data() + at, pairB, xb.data() + at, n);
+                StripProcessorTX9::processFrameStep2(pairA, xa.data() + at, pairB, xb.data() + at, n);
+                aloneA.processFrameStep1(ya.data() + at, n);
+                aloneB.processFrameStep1(yb.data() + at, n);
+                aloneA.processFrameStep2(ya.data() + at, n);
+                aloneB.processFrameStep2(yb.data() + at, n);
+                at += n;
+            }
+            ASSERT_EQ(ya, xa);
+            ASSERT_EQ(yb, xb);
+            for (const auto& [pair, alone] : {std::pair{&pairA, &aloneA}, std::pair{&pairB, &aloneB}}) {
+                EXPECT_EQ(alone->driveCur, pair->driveCur);
+                EXPECT_EQ(alone->compCur, pair->compCur);
+                EXPECT_EQ(alone->outputCur, pair->outputCur);
+                EXPECT_EQ(alone->hpf.y1, pair->hpf.y1);
+                EXPECT_EQ(alone->lift28k.y1, pair->lift28k.y1);
+            }
+        }
 }
 
 template <typename T>
