@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <type_traits>
 
 #include "engine/SectionKernel.h"
@@ -46,15 +45,3 @@ struct TwoChannels {
         second = v[1];
     }
 };
-
-inline double magnitude(double v)
-{
-    return std::fabs(v);
-}
-
-inline StereoPair magnitude(StereoPair v)
-{
-    typedef long long Bits __attribute__((vector_size(16)));
-    constexpr long long kAllButSign = 0x7fffffffffffffffLL;
-    return (StereoPair)((Bits)v & Bits{kAllButSign, kAllButSign});
-}

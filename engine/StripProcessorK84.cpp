@@ -6,9 +6,13 @@
 #include "engine/DryWetFilter.h"
 #include "engine/FrequencyTables.h"
 #include "engine/ChannelLanes.h"
+#include "engine/QuadLanes.h"
+#include "engine/StripArithmetic.h"
 #include "engine/SwitchValue.h"
 
 namespace {
+
+using namespace StripArithmetic;
 
 constexpr double kConstructionRate = 96000.0;
 constexpr double kTrafoInFreq = 50.0;
@@ -37,17 +41,6 @@ void resumeTransformerPair(Filter& lp, Filter& hp, double rate)
     hp.setSampleRate(rate);
     lp.setStatus(1);
     hp.setStatus(1);
-}
-
-// The transformers' curve: odd-symmetric, a cubic up to 20.37, then a
-// nearly flat line that continues it.
-template <typename V>
-inline V transform(V u)
-{
-    const V m = magnitude(u);
-    const V t = m <= 20.37 ? 0.998081 * m + 0.000705321 * m * m - 0.000824844 * m * m * m
-                           : (m - 20.37) * 0.00333 + 13.651773893805768;
-    return u < 0 ? -t : t;
 }
 
 // Splits the signal at the filters' crossover and saturates the low part.
@@ -89,10 +82,8 @@ inline StereoPair limit(StereoPair a)
 template <class Lanes>
 void runAmplifier(typename Lanes::Value bias, typename Lanes::Value c, Lanes x, int n)
 {
-    for (int i = 0; i < n; ++i) {
-        const typename Lanes::Value s = x.load(i);
-        x.store(i, limit(s / (magnitude(bias + s) * c + 1.0)));
-    }
+    for (int i = 0; i < n; ++i)
+        x.store(i, limit(amplifierInput(x.load(i), bias, c)));
 }
 
 // The band and output gains in use for each sample of a piece of a block.
@@ -363,6 +354,25 @@ void runTransformerStage(const TransformerStage& t, Strip& s, double* x, int n)
                    OneChannel{x}, n, t.inScale, t.outScale);
 }
 
+// Both channels' low- and high-passes as the four lanes of one recursion.
+void runTransformerQuad(const QuadLanes& lanes, const TransformerStage& t, Filter& lowA, Filter& lowB, Filter& highA,
+                        Filter& highB, double* xa, double* xb, int n)
+{
+    using LowPass = SectionKernel<Filter, kOnePole>;
+    using HighPass = SectionKernel<Filter, kFirstOrder>;
+    QuadLanes::TransformerJob job{{LowPass::recursionOf(lowA), LowPass::recursionOf(lowB)},
+                                  {HighPass::recursionOf(highA), HighPass::recursionOf(highB)},
+                                  {xa, xb},
+                                  n,
+                                  t.inScale,
+                                  t.outScale};
+    lanes.transformer(job);
+    LowPass::storeInto(lowA, job.lowPass[0], 0.0);
+    LowPass::storeInto(lowB, job.lowPass[1], 0.0);
+    HighPass::storeInto(highA, job.highPass[0], 0.0);
+    HighPass::storeInto(highB, job.highPass[1], 0.0);
+}
+
 void runTransformerStagePair(const TransformerStage& t, Strip& a, double* xa, Strip& b, double* xb, int n)
 {
     Filter &lowA = *(a.*t.lowPass), &lowB = *(b.*t.lowPass);
@@ -370,7 +380,10 @@ void runTransformerStagePair(const TransformerStage& t, Strip& a, double* xa, St
     using LowPass = SectionKernelPair<Filter, kOnePole>;
     using HighPass = SectionKernelPair<Filter, kFirstOrder>;
     if ((a.*t.on) && (b.*t.on) && LowPass::canPair(lowA, lowB) && HighPass::canPair(highA, highB)) {
-        runTransformer(LowPass(lowA, lowB), HighPass(highA, highB), TwoChannels{xa, xb}, n, t.inScale, t.outScale);
+        if (a.quadLanes)
+            runTransformerQuad(*a.quadLanes, t, lowA, lowB, highA, highB, xa, xb, n);
+        else
+            runTransformer(LowPass(lowA, lowB), HighPass(highA, highB), TwoChannels{xa, xb}, n, t.inScale, t.outScale);
         return;
     }
     runTransformerStage(t, a, xa, n);
@@ -408,7 +421,10 @@ void runAmplifierStage(const Strip& s, double* x, int n)
 void runAmplifierStagePair(const Strip& a, double* xa, const Strip& b, double* xb, int n)
 {
     if (a.ampOn && b.ampOn) {
-        runAmplifier(StereoPair{a.ampBias, b.ampBias}, StereoPair{a.ampC, b.ampC}, TwoChannels{xa, xb}, n);
+        if (a.quadLanes)
+            a.quadLanes->amplifier({{a.ampBias, b.ampBias}, {a.ampC, b.ampC}, {xa, xb}, n});
+        else
+            runAmplifier(StereoPair{a.ampBias, b.ampBias}, StereoPair{a.ampC, b.ampC}, TwoChannels{xa, xb}, n);
         return;
     }
     runAmplifierStage(a, xa, n);
@@ -471,7 +487,8 @@ StripProcessorK84::StripProcessorK84()
       midBell(std::make_unique<SlopeFilter>(kConstructionRate, Filter::kBandPass)),
       highBell(std::make_unique<SlopeFilter>(kConstructionRate, Filter::kBandPass)),
       lowBell(std::make_unique<SlopeFilter>(kConstructionRate, Filter::kBandPass)),
-      rampLength(glideLengthFor(kConstructionRate))
+      rampLength(glideLengthFor(kConstructionRate)),
+      quadLanes(QuadLanes::active())
 {
     trafoInLP->setStatus(1);
     trafoInHP->setStatus(1);
@@ -671,9 +688,9 @@ double StripProcessorK84::transformerCurve(double u)
 
 double StripProcessorK84::limiterCurve(double a)
 {
-    // Above 2.8 the excess p is scaled by 0.8^p, and from 7 on by the
+    // Above the knee the excess p is scaled by 0.8^p, and from 7 on by the
     // constant 0.8^4.2, which continues the curve as a straight line.
-    constexpr double kKnee = 2.8;
+    constexpr double kKnee = kLimiterKnee;
     constexpr double kLineStart = 7.0;
     constexpr double kLineSlope = 0.3917219839139992;
     if (a > kKnee) {

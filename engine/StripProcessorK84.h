@@ -8,6 +8,8 @@
 #include "engine/TransHighCut.h"
 #include "engine/TwoPoleFilter.h"
 
+class QuadLanes;
+
 // One channel of one equaliser section, processing mono blocks of doubles in
 // place at the internal rate: input transformer, DC blocker, transformer high
 // cut, the three-band network, amplifier limiter and output transformer.
@@ -82,9 +84,11 @@ public:
     static void reactB(double x, double& s, double& p, double& Q, double& m);
     static void reactB2(double x, double& s, double& p, double& Q, double& m, double d);
 
-    // The transformers' saturation curve and the amplifier's soft limiter.
+    // The transformers' saturation curve and the amplifier's soft limiter,
+    // which passes what lies within its knee as it is.
     static double transformerCurve(double u);
     static double limiterCurve(double a);
+    static constexpr double kLimiterKnee = 2.8;
 
     // A code the band switches can produce, with 0 and 32 running no band.
     static bool isBandCode(int code);
@@ -128,6 +132,9 @@ public:
     double gLowStep = 0.0, gMidStep = 0.0, gHighStep = 0.0, outStep = 0.0;
     int32_t config = 0;
     bool settingsPending = false;
+    // The four-lane kernels that both channels' strips run in lock-step, or
+    // none: then they run two lanes wide.
+    const QuadLanes* quadLanes;
 
 private:
     static constexpr double kAmpC = 0.0030506097302936833;

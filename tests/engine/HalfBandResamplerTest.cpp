@@ -9,6 +9,7 @@
 
 #include "engine/HalfBandDownsampler.h"
 #include "engine/HalfBandUpsampler.h"
+#include "engine/QuadLanes.h"
 
 // Test names carry the lanes' name rather than an address.
 void PrintTo(const HalfBandRenderers* lanes, std::ostream* os)
@@ -246,16 +247,20 @@ TEST_P(HalfBandResampler, ResetStartsFromSilence)
 }
 
 // The engine runs the widest lanes the CPU has, so that the speed is not
-// lost unnoticed; the environment can hold it to SSE2 for a test run.
+// lost unnoticed; the environment can hold it to SSE2 for a test run. The
+// strips' four-lane kernels go with the resamplers' AVX2 lanes.
 TEST(HalfBandRenderers, EngineTakesTheWidestLanesUnlessSse2IsAskedFor)
 {
     const char* forced = std::getenv("VEK_RESAMPLER_LANES");
-    if (forced != nullptr && std::string(forced) == "sse2")
+    if (forced != nullptr && std::string(forced) == "sse2") {
         EXPECT_STREQ("SSE2", HalfBandRenderers::active().name);
-    else if (!HalfBandRenderers::cpuHasAvx2())
+        EXPECT_EQ(nullptr, QuadLanes::active());
+    } else if (!HalfBandRenderers::cpuHasAvx2()) {
         GTEST_SKIP() << "this CPU has no AVX2: the engine runs its SSE2 lanes";
-    else
+    } else {
         EXPECT_STREQ("AVX2", HalfBandRenderers::active().name);
+        EXPECT_EQ(&QuadLanes::avx2, QuadLanes::active());
+    }
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "StripK84Settings.h"
 #include "TestSignal.h"
+#include "engine/HalfBandRenderers.h"
+#include "engine/QuadLanes.h"
 #include "engine/StripProcessorK84.h"
 
 namespace {
@@ -309,7 +312,16 @@ namespace {
 
 // The states a channel's strip can be in beside its band configuration,
 // some of which keep its sections off the lock-step path.
-enum ChannelState { kPlain, kRamping, kNoTransformers, kNoAmplifier, kSaturatingBands, kImpossibleCode, kStateCount };
+enum ChannelState {
+    kPlain,
+    kRamping,
+    kNoTransformers,
+    kNoAmplifier,
+    kSaturatingBands,
+    kImpossibleCode,
+    kInfiniteLowPassInput,
+    kStateCount
+};
 
 void enterState(Strip& s, const StripK84Settings& settings, ChannelState state)
 {
@@ -327,15 +339,53 @@ void enterState(Strip& s, const StripK84Settings& settings, ChannelState state)
         s.updateParalellOnePole();
         break;
     case kImpossibleCode: s.config = Strip::kHighShelfOn + Strip::kHighBellOn; break;
+    // The one-pole low-passes never read their last input.
+    case kInfiniteLowPassInput:
+        s.trafoInLP->x1 = std::numeric_limits<double>::infinity();
+        s.trafoOutLP->x1 = -std::numeric_limits<double>::infinity();
+        break;
     default: break;
     }
 }
 
+// Every section's histories, from the input transformer to the output one.
+std::vector<double> histories(const Strip& s)
+{
+    const Filter* const sections[] = {
+        s.trafoInLP.get(), s.trafoInHP.get(), s.dcBlocker.get(), s.highCut->stage1.get(), s.highCut->stage2.get(),
+        s.highShelfFilter->first.get(), s.highShelfFilter->second.get(),
+        s.highBell->main.get(), s.highBell->highSkirt.get(), s.highBell->lowSkirt.get(),
+        s.midBell->main.get(), s.midBell->highSkirt.get(), s.midBell->lowSkirt.get(),
+        s.lowShelfFilter->first.get(), s.lowShelfFilter->second.get(),
+        s.lowBell->main.get(), s.lowBell->highSkirt.get(), s.lowBell->lowSkirt.get(),
+        s.trafoOutLP.get(), s.trafoOutHP.get(),
+    };
+    std::vector<double> h;
+    for (const Filter* f : sections)
+        h.insert(h.end(), {f->x0, f->x1, f->x2, f->y0, f->y1, f->y2});
+    return h;
+}
+
+// Lock-step runs two lanes wide, or four where the engine takes the AVX2
+// kernels; the test runs both.
+class StripProcessorK84Lanes : public testing::TestWithParam<const QuadLanes*> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() && !HalfBandRenderers::cpuHasAvx2())
+            GTEST_SKIP() << "this CPU has no AVX2: only the two-lane kernels are tested";
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Lanes, StripProcessorK84Lanes, testing::Values(nullptr, &QuadLanes::avx2),
+                         [](const auto& info) { return std::string(info.param ? "AVX2" : "SSE2"); });
+
 }
 
 // Both channels in lock-step compute exactly what each computes on its own,
-// whatever the two channels' configurations and states, in blocks of any size.
-TEST(StripProcessorK84, TwoChannelsInLockStepMatchEachOnItsOwn)
+// whatever the two channels' configurations and states, in blocks of any size,
+// and leave every section the same histories.
+TEST_P(StripProcessorK84Lanes, TwoChannelsInLockStepMatchEachOnItsOwn)
 {
     const int blockSizes[] = {64, 1, 17, 150, 33, 5};
     const std::vector<double> inA = testSignal(300, 21, 4.0), inB = testSignal(300, 22, 4.0);
@@ -351,6 +401,7 @@ TEST(StripProcessorK84, TwoChannelsInLockStepMatchEachOnItsOwn)
             enterState(aloneA, a.settings, stateA);
             enterState(pairB, b.settings, stateB);
             enterState(aloneB, b.settings, stateB);
+            pairA.quadLanes = pairB.quadLanes = GetParam();
             std::vector<double> xa = inA, xb = inB, ya = inA, yb = inB;
             for (int at = 0, block = 0; at < static_cast<int>(inA.size()); ++block) {
                 const int n = std::min(blockSizes[block % 6], static_cast<int>(inA.size()) - at);
@@ -363,7 +414,8 @@ TEST(StripProcessorK84, TwoChannelsInLockStepMatchEachOnItsOwn)
             ASSERT_EQ(yb, xb);
             EXPECT_EQ(aloneA.outCur, pairA.outCur);
             EXPECT_EQ(aloneB.gHighCur, pairB.gHighCur);
-            EXPECT_EQ(aloneA.highCut->stage2->y1, pairA.highCut->stage2->y1);
+            ASSERT_EQ(histories(aloneA), histories(pairA));
+            ASSERT_EQ(histories(aloneB), histories(pairB));
         }
 }
 
