@@ -1,0 +1,49 @@
+// The full edition's editor on the host's GUI thread, drawn offscreen: opening
+// it and drawing it the first time, and a click on TX14 with the redraw that
+// follows, which rebuilds the strips and widens or narrows the window.
+
+#include <benchmark/benchmark.h>
+
+#include "tools/pictures/OffscreenEditor.h"
+
+namespace {
+
+// No other editor is open: each opening starts from nothing. Argument 1 opens
+// at the widest layout, TX14 and 2x on.
+void openEditor(benchmark::State& state)
+{
+    OffscreenEditor editor;
+    if (state.range(0)) {
+        editor.open();
+        editor.clickTx14();
+        editor.clickTwoX();
+        editor.close();
+    }
+    for (auto _ : state) {
+        editor.open();
+        editor.draw();
+        state.PauseTiming();
+        editor.close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(openEditor)->ArgName("widest")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Each iteration switches TX14 once, on and off in turn. Argument 1 has 2x on.
+void switchTx14(benchmark::State& state)
+{
+    OffscreenEditor editor;
+    editor.open();
+    if (state.range(0))
+        editor.clickTwoX();
+    editor.draw();
+    for (auto _ : state) {
+        editor.clickTx14();
+        editor.draw();
+    }
+}
+BENCHMARK(switchTx14)->ArgName("2x")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
