@@ -30,12 +30,25 @@ std::string freshFolder()
     return pattern;
 }
 
+// The instance finds its preferences folder when it is made, and keeps it.
+Velmarin::VEKEffectWrapper* createWithPreferencesIn(const std::string& configHome)
+{
+    const char* previous = std::getenv("XDG_CONFIG_HOME");
+    const std::string previousValue = previous ? previous : "";
+    setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+    auto* effect = Velmarin::VEKEffectWrapper::create(silentHost, Edition::kProductTag);
+    if (previous)
+        setenv("XDG_CONFIG_HOME", previousValue.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+    return effect;
+}
+
 } // namespace
 
-OffscreenEditor::OffscreenEditor() : configHome(freshFolder())
+OffscreenEditor::OffscreenEditor()
+    : configHome(freshFolder()), effect(createWithPreferencesIn(configHome))
 {
-    setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-    effect = Velmarin::VEKEffectWrapper::create(silentHost, Edition::kProductTag);
 }
 
 OffscreenEditor::~OffscreenEditor()
