@@ -29,20 +29,28 @@ void openEditor(benchmark::State& state)
 }
 BENCHMARK(openEditor)->ArgName("widest")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Each iteration switches TX14 once, on and off in turn. Argument 1 has 2x on.
+// One click on TX14, switching it on (argument "on" 1) or off (0), with 2x
+// off or on; the click back is not timed.
 void switchTx14(benchmark::State& state)
 {
+    const bool switchOn = state.range(0) != 0;
     OffscreenEditor editor;
     editor.open();
-    if (state.range(0))
+    if (state.range(1))
         editor.clickTwoX();
+    if (!switchOn)
+        editor.clickTx14();
     editor.draw();
     for (auto _ : state) {
         editor.clickTx14();
         editor.draw();
+        state.PauseTiming();
+        editor.clickTx14();
+        editor.draw();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(switchTx14)->ArgName("2x")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(switchTx14)->ArgNames({"on", "2x"})->ArgsProduct({{1, 0}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
