@@ -30,7 +30,8 @@ void openEditor(benchmark::State& state)
 BENCHMARK(openEditor)->ArgName("widest")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One click on TX14, switching it on (argument "on" 1) or off (0), with 2x
-// off or on; the click back is not timed.
+// off or on; the click back is not timed. A set number of clicks: switching
+// off is quick, and a minimum time would take a thousand untimed clicks back.
 void switchTx14(benchmark::State& state)
 {
     const bool switchOn = state.range(0) != 0;
@@ -50,7 +51,11 @@ void switchTx14(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(switchTx14)->ArgNames({"on", "2x"})->ArgsProduct({{1, 0}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(switchTx14)
+    ->ArgNames({"on", "2x"})
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
