@@ -30,7 +30,8 @@ void openEditor(benchmark::State& state)
 BENCHMARK(openEditor)->ArgName("widest")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One click on TX14, switching it on (argument "on" 1) or off (0), with 2x
-// off or on; the click back is not timed. A set number of clicks: switching
+// off or on, a moment after opening: the editor's timer has fired. The click
+// back is not timed. A set number of clicks: switching
 // off is quick, and a minimum time would take a thousand untimed clicks back.
 void switchTx14(benchmark::State& state)
 {
@@ -42,6 +43,7 @@ void switchTx14(benchmark::State& state)
     if (!switchOn)
         editor.clickTx14();
     editor.draw();
+    editor.tick();
     for (auto _ : state) {
         editor.clickTx14();
         editor.draw();

@@ -97,6 +97,7 @@ private:
     void moveManualButton(VSTGUI::CCoord width);
     void moveHintLabel(int layout);
     void applySize(VSTGUI::CCoord width);
+    void holdPreampImages();
 
     // Edits.
     void edit(ParamID id, ParamValue value);

@@ -22,8 +22,11 @@ const int TemplateEditor::kHintCodes[kHintCount] = {
 
 CMessageResult TemplateEditor::notify(CBaseObject* sender, IdStringPtr message)
 {
-    if (frame && message && std::strcmp(message, CVSTGUITimer::kMsgTimer) == 0)
+    if (frame && message && std::strcmp(message, CVSTGUITimer::kMsgTimer) == 0) {
+        // Ahead of any click, but after the first drawing: opening stays quick.
+        holdPreampImages();
         onTimer();
+    }
     return VEKPresetSystemEditor3::notify(sender, message);
 }
 

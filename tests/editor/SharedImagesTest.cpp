@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "editions/Edition.h"
 #include "editor/CVEKBitmap.h"
 #include "editor/DecodedImages.h"
 #include "editor/EmbeddedImages.h"
-#include "editor/VEKBinaryData.h"
 #include "platform/gui/CDrawContext.h"
 #include "platform/gui/CairoBitmap.h"
 #include "platform/gui/SharedPointer.h"
@@ -112,6 +112,28 @@ TEST(SharedImages, TwoInstancesEditorsShareTheirImagesAndTheLastToCloseFreesThem
     one.close();
     EXPECT_EQ(shown, decodedImageCount());
     two.close();
+    EXPECT_EQ(0, decodedImageCount());
+}
+
+// The full editor hides the preamplifier strips in two layouts; a moment after
+// opening it holds their images, so that TX14 builds them without decoding.
+TEST(SharedImages, AfterItsFirstTickTheFullEditorKeepsThePreampImagesUntilItCloses)
+{
+    if constexpr (Edition::kIsStereo)
+        GTEST_SKIP() << "the stereo editor always shows its preamplifier strip";
+    constexpr int kPreampImages = 8;
+    OffscreenEditor editor;
+    editor.open();
+    editor.draw();
+    const int shown = decodedImageCount();
+    editor.tick();
+    EXPECT_EQ(shown + kPreampImages, decodedImageCount());
+    editor.tick();
+    ASSERT_TRUE(editor.clickTx14());
+    EXPECT_EQ(shown + kPreampImages, decodedImageCount());
+    ASSERT_TRUE(editor.clickTx14());
+    EXPECT_EQ(shown + kPreampImages, decodedImageCount()) << "kept while the strips are hidden";
+    editor.close();
     EXPECT_EQ(0, decodedImageCount());
 }
 

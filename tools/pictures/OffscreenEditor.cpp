@@ -8,6 +8,7 @@
 #include "editor/CPoweredResizeButton.h"
 #include "editor/TemplateEditor.h"
 #include "platform/gui/CFrame.h"
+#include "platform/gui/CVSTGUITimer.h"
 #include "platform/gui/VSTGUIEditor.h"
 #include "shell/VEKEditorWrapper.h"
 #include "shell/VEKEffectWrapper.h"
@@ -111,6 +112,12 @@ void OffscreenEditor::draw()
 {
     if (editor)
         editor->getFrame()->idle();
+}
+
+void OffscreenEditor::tick()
+{
+    if (editor)
+        editor->notify(nullptr, CVSTGUITimer::kMsgTimer);
 }
 
 cairo_surface_t* OffscreenEditor::pixels() const

@@ -35,6 +35,9 @@ public:
     // Draws what changed since the last draw, as the host's next idle call
     // does before it shows the window.
     void draw();
+    // The editor's timer fires once, as in the host's idle calls while the
+    // editor is open.
+    void tick();
     // The editor's pixels as last drawn; null while it is closed.
     cairo_surface_t* pixels() const;
     bool writePng(const std::string& path) const;
