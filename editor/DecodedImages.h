@@ -8,8 +8,9 @@
 
 // The built-in images as decoded pixels, each decoded once for all the
 // bitmaps, editors and plug-in instances that show it at a time and freed
-// with the last of them. Two editors may open on two GUI threads at once,
-// hence the lock; the audio thread never comes here.
+// with the last of them. Every instance in the process shares the table,
+// whichever thread makes or drops its bitmaps, hence the lock; the audio
+// thread never comes here.
 class DecodedImages {
 public:
     using Pixels = std::shared_ptr<cairo_surface_t>;
