@@ -19,6 +19,8 @@ constexpr int k28kImage = 10010;
 constexpr int kPhaseImage = 10011;
 constexpr int kAmpImage = 10012;
 constexpr int kTransformerImage = 10026;
+constexpr int kImages[] = {kStripImage, kKnobImage,  kSelectorImage, kSelectorLabelsImage,
+                           k28kImage,   kPhaseImage, kAmpImage,      kTransformerImage};
 
 constexpr int kKnobFrames = 101;
 constexpr int kSelectorFrames = 12;
@@ -165,4 +167,12 @@ void StripEditorTX9::setPowerOn(int on)
     passPower(transformerButton, on);
     passPower(ampButton, on);
     passPower(button28k, on);
+}
+
+void StripEditorTX9::holdImages()
+{
+    if (!heldImages.empty())
+        return;
+    for (int id : kImages)
+        heldImages.push_back(image(id));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "editor/StripEditor.h"
 
 class CAnimDriveKnob;
@@ -18,6 +20,9 @@ public:
     void close() override;
     void setParameter(int id, double value) override;
     void setPowerOn(int on) override;
+    // Decodes the strip's images now and keeps them as long as the panel
+    // object lives, so that opening the strip later decodes nothing.
+    void holdImages();
 
 private:
     void addKnobs();
@@ -32,4 +37,5 @@ private:
     CPoweredButton* phaseButton = nullptr;
     CPoweredButton* transformerButton = nullptr;
     CPoweredButton* ampButton = nullptr;
+    std::vector<VSTGUI::SharedPointer<VSTGUI::CBitmap>> heldImages;
 };

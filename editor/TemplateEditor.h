@@ -99,6 +99,7 @@ private:
     void moveManualButton(VSTGUI::CCoord width);
     void moveHintLabel(int layout);
     void applySize(VSTGUI::CCoord width);
+    void holdPreampImages();
 
     // Edits.
     static bool isPresetBarTag(int tag);

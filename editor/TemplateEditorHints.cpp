@@ -26,8 +26,11 @@ std::vector<int> TemplateEditor::hoverOrder()
 
 CMessageResult TemplateEditor::notify(CBaseObject* sender, IdStringPtr message)
 {
-    if (frame && message && std::strcmp(message, CVSTGUITimer::kMsgTimer) == 0)
+    if (frame && message && std::strcmp(message, CVSTGUITimer::kMsgTimer) == 0) {
+        // Ahead of any click, but after the first drawing: opening stays quick.
+        holdPreampImages();
         onTimer();
+    }
     return VEKPresetSystemEditor3::notify(sender, message);
 }
 

@@ -151,6 +151,17 @@ void TemplateEditor::moveHintLabel(int layout)
         hintLabel->setViewSize(layout == 3 ? kWideHintRect : kHintRect, true);
 }
 
+// Two of the four layouts hide the preamplifier strips; with their images
+// decoded ahead, switching TX14 on builds and draws views and decodes
+// nothing. Both strips draw the same images: the left one holds them.
+void TemplateEditor::holdPreampImages()
+{
+    if constexpr (kFixedLayout)
+        return;
+    if (stripTX9L)
+        stripTX9L->holdImages();
+}
+
 void TemplateEditor::applySize(CCoord width)
 {
     const CPoint size(width, kHeight);

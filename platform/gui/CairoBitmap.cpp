@@ -23,12 +23,26 @@ cairo_status_t readPngBytes(void* closure, unsigned char* out, unsigned int leng
     return CAIRO_STATUS_SUCCESS;
 }
 
+cairo_surface_t* surfaceOver(cairo_surface_t* pixels)
+{
+    return cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(pixels), cairo_image_surface_get_format(pixels),
+        cairo_image_surface_get_width(pixels), cairo_image_surface_get_height(pixels),
+        cairo_image_surface_get_stride(pixels));
+}
+
 } // namespace
 
 CairoBitmap::CairoBitmap(cairo_surface_t* surface)
     : surface(surface),
       size(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface))
 {
+}
+
+CairoBitmap::CairoBitmap(std::shared_ptr<cairo_surface_t> pixels)
+    : CairoBitmap(surfaceOver(pixels.get()))
+{
+    sharedPixels = std::move(pixels);
 }
 
 CairoBitmap::~CairoBitmap()
@@ -38,6 +52,12 @@ CairoBitmap::~CairoBitmap()
 
 CairoBitmap* CairoBitmap::decodePng(const void* data, uint32_t size)
 {
+    cairo_surface_t* surface = decodePngSurface(data, size);
+    return surface ? new CairoBitmap(surface) : nullptr;
+}
+
+cairo_surface_t* CairoBitmap::decodePngSurface(const void* data, uint32_t size)
+{
     if (!data || size == 0)
         return nullptr;
     PngReader reader{static_cast<const unsigned char*>(data), size, 0};
@@ -46,7 +66,8 @@ CairoBitmap* CairoBitmap::decodePng(const void* data, uint32_t size)
         cairo_surface_destroy(surface);
         return nullptr;
     }
-    return new CairoBitmap(surface);
+    cairo_surface_flush(surface);
+    return surface;
 }
 
 IPlatformBitmap* IPlatformBitmap::create(CPoint* size)

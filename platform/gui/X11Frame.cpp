@@ -1,7 +1,6 @@
 #include "platform/gui/X11Frame.h"
 
 #include <X11/Xutil.h>
-#include <cairo-xlib.h>
 
 #include <cstdint>
 
@@ -50,14 +49,16 @@ std::shared_ptr<X11Frame> X11Frame::open(IPlatformFrameCallback* callback, void*
         XCloseDisplay(display);
         return nullptr;
     }
-    cairo_surface_t* surface = cairo_xlib_surface_create(display, window, windowAttributes.visual,
-                                                         static_cast<int>(size.getWidth()),
-                                                         static_cast<int>(size.getHeight()));
-    return std::shared_ptr<X11Frame>(new X11Frame(callback, display, window, surface));
+    return std::shared_ptr<X11Frame>(new X11Frame(callback, display, window, windowAttributes));
 }
 
-X11Frame::X11Frame(IPlatformFrameCallback* callback, Display* display, Window window, cairo_surface_t* surface)
-    : callback(callback), display(display), window(window), surface(surface), clipboard(display, window)
+X11Frame::X11Frame(IPlatformFrameCallback* callback, Display* display, Window window,
+                   const XWindowAttributes& attributes)
+    : callback(callback),
+      display(display),
+      window(window),
+      presenter(display, window, attributes),
+      clipboard(display, window)
 {
 }
 
@@ -66,7 +67,6 @@ X11Frame::~X11Frame()
     popupWindow.reset();
     if (lastBackBuffer)
         cairo_surface_destroy(lastBackBuffer);
-    cairo_surface_destroy(surface);
     if (!destroyed) {
         X11ErrorTrap trap(display);
         XDestroyWindow(display, window);
@@ -237,13 +237,7 @@ void X11Frame::present(cairo_surface_t* backBuffer, const CRect& rect)
         lastBackBuffer = cairo_surface_reference(backBuffer);
     }
     X11ErrorTrap trap(display);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, backBuffer, 0, 0);
-    cairo_rectangle(cr, rect.left, rect.top, rect.getWidth(), rect.getHeight());
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
+    presenter.present(backBuffer, rect);
     if (popupWindow && rect.rectOverlap(popupWindow->getArea()))
         popupWindow->paint(backBuffer);
 }
@@ -253,10 +247,7 @@ void X11Frame::setSize(const CRect& size)
     if (destroyed)
         return;
     X11ErrorTrap trap(display);
-    const int width = static_cast<int>(size.getWidth());
-    const int height = static_cast<int>(size.getHeight());
-    XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
-    cairo_xlib_surface_set_size(surface, width, height);
+    XResizeWindow(display, window, static_cast<unsigned>(size.getWidth()), static_cast<unsigned>(size.getHeight()));
 }
 
 bool X11Frame::getScreenArea(CRect& area) const

@@ -8,6 +8,7 @@
 #include "platform/gui/DoubleClickDetector.h"
 #include "platform/gui/IPlatformFrame.h"
 #include "platform/gui/X11Clipboard.h"
+#include "platform/gui/X11ImagePresenter.h"
 #include "platform/gui/X11PopupWindow.h"
 
 namespace VSTGUI {
@@ -34,7 +35,8 @@ public:
     Window getWindow() const { return window; }
 
 private:
-    X11Frame(IPlatformFrameCallback* callback, Display* display, Window window, cairo_surface_t* surface);
+    X11Frame(IPlatformFrameCallback* callback, Display* display, Window window,
+             const XWindowAttributes& attributes);
     // origin: where the event's window lies in the frame.
     void handle(XEvent& event, const CPoint& origin);
     void handlePopupEvent(XEvent& event);
@@ -46,7 +48,7 @@ private:
     IPlatformFrameCallback* callback;
     Display* display;
     Window window;
-    cairo_surface_t* surface;
+    X11ImagePresenter presenter;
     // The host destroyed its window, and this one with it.
     bool destroyed = false;
     DoubleClickDetector doubleClicks;

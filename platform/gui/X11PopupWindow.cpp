@@ -1,7 +1,5 @@
 #include "platform/gui/X11PopupWindow.h"
 
-#include <cairo-xlib.h>
-
 #include <cmath>
 
 #include "platform/gui/CDrawContext.h"
@@ -76,17 +74,14 @@ std::unique_ptr<X11PopupWindow> X11PopupWindow::open(Display* display, Window fr
         }
         XMapRaised(display, window);
     }
-    std::unique_ptr<X11PopupWindow> popupWindow(new X11PopupWindow(display, window, area, popup));
-    popupWindow->surface = cairo_xlib_surface_create(display, window, windowAttributes.visual,
-                                                     static_cast<int>(area.getWidth()),
-                                                     static_cast<int>(area.getHeight()));
+    std::unique_ptr<X11PopupWindow> popupWindow(new X11PopupWindow(display, window, windowAttributes, area, popup));
     popupWindow->takeInput();
     return popupWindow;
 }
 
-X11PopupWindow::X11PopupWindow(Display* display, Window window, const CRect& area,
-                               const std::shared_ptr<FramePopup>& popup)
-    : display(display), window(window), area(area), popup(popup)
+X11PopupWindow::X11PopupWindow(Display* display, Window window, const XWindowAttributes& attributes,
+                               const CRect& area, const std::shared_ptr<FramePopup>& popup)
+    : display(display), window(window), area(area), popup(popup), presenter(display, window, attributes)
 {
 }
 
@@ -123,8 +118,6 @@ X11PopupWindow::~X11PopupWindow()
     XGetInputFocus(display, &focus, &revert);
     if (focus == window && previousFocus != window)
         XSetInputFocus(display, previousFocus, RevertToParent, CurrentTime);
-    if (surface)
-        cairo_surface_destroy(surface);
     XDestroyWindow(display, window);
 }
 
@@ -145,12 +138,7 @@ void X11PopupWindow::paint(cairo_surface_t* frameBackBuffer)
         popup->draw(&context);
     }
     X11ErrorTrap trap(display);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, image, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
+    presenter.present(image, CRect(0, 0, width, height));
     cairo_surface_destroy(image);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/gui/CRect.h"
+#include "platform/gui/X11ImagePresenter.h"
 
 namespace VSTGUI {
 
@@ -34,14 +35,15 @@ public:
     void paint(cairo_surface_t* frameBackBuffer);
 
 private:
-    X11PopupWindow(Display* display, Window window, const CRect& area, const std::shared_ptr<FramePopup>& popup);
+    X11PopupWindow(Display* display, Window window, const XWindowAttributes& attributes, const CRect& area,
+                   const std::shared_ptr<FramePopup>& popup);
     void takeInput();
 
     Display* display;
     Window window;
     CRect area;
     std::shared_ptr<FramePopup> popup;
-    cairo_surface_t* surface = nullptr;
+    X11ImagePresenter presenter;
     Window previousFocus = None;
     bool pointerGrabbed = false;
     bool keyboardGrabbed = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/CDrawContext.h"
 #include "platform/gui/CFrame.h"
+#include "platform/gui/CairoBitmap.h"
 #include "platform/gui/IPlatformBitmap.h"
 
 using namespace VSTGUI;
@@ -81,6 +83,37 @@ TEST_F(Drawing, APngIsDecodedToItsSize)
     auto png = Pixels::film(4, 4, {0xFF0000});
     EXPECT_EQ(nullptr, IPlatformBitmap::createFromMemory(png.data(), static_cast<uint32_t>(png.size() - 10)))
         << "truncated";
+}
+
+TEST_F(Drawing, BitmapsOverSharedPixelsDrawThemThroughSurfacesOfTheirOwnAndKeepThemAlive)
+{
+    const auto png = Pixels::film(4, 4, {0xFF0000, 0x00FF00, 0x0000FF});
+    bool freed = false;
+    std::shared_ptr<cairo_surface_t> shared(
+        CairoBitmap::decodePngSurface(png.data(), static_cast<uint32_t>(png.size())), [&freed](cairo_surface_t* s) {
+            cairo_surface_destroy(s);
+            freed = true;
+        });
+    ASSERT_NE(nullptr, shared);
+    auto* first = new CairoBitmap(shared);
+    auto* second = new CairoBitmap(shared);
+    shared.reset();
+    EXPECT_NE(first->getSurface(), second->getSurface());
+    EXPECT_EQ(cairo_image_surface_get_data(first->getSurface()), cairo_image_surface_get_data(second->getSurface()));
+    EXPECT_EQ(4, first->getSize().x);
+    EXPECT_EQ(12, first->getSize().y);
+
+    film->setPlatformBitmap(first);
+    first->forget();
+    BitmapView* view = addView(CRect(10, 10, 14, 14));
+    view->frame = 1;
+    frame->idle();
+    EXPECT_EQ(kGreen, pixel(11, 11));
+
+    film->setPlatformBitmap(nullptr);
+    EXPECT_FALSE(freed) << "the second bitmap still draws them";
+    second->forget();
+    EXPECT_TRUE(freed);
 }
 
 TEST_F(Drawing, AFilmFrameIsDrawnAndAnIndexOutsideTheFilmIsHeldToIt)

@@ -103,6 +103,62 @@ TEST_F(X11FrameUnderXvfb, AChildFrameShowsWhatTheOffscreenFrameDraws)
     frame->close();
 }
 
+namespace {
+
+// A flat colour that the test changes.
+class Patch : public CView {
+public:
+    using CView::CView;
+    void draw(CDrawContext* context) override
+    {
+        context->setFillColor(colour);
+        context->drawRect(size, kDrawFilled);
+        setDirty(false);
+    }
+    CColor colour = kBlackCColor;
+};
+
+} // namespace
+
+// The redraw of a view at half pixels, as the preset name's, shows the whole
+// pixels it touches as the back buffer holds them, not blended with what the
+// window showed before, and leaves the window's other pixels alone.
+TEST_F(X11FrameUnderXvfb, ARedrawShowsTheBackBuffersWholePixelsItTouchesAndNoOthers)
+{
+    CFrame* frame = buildFrame();
+    auto* patch = new Patch(CRect(60, 20.5, 140, 35.5));
+    frame->addView(patch);
+    ASSERT_TRUE(frame->open(reinterpret_cast<void*>(host)));
+    const Window window = frameWindow();
+    ASSERT_TRUE(pumpUntil([&] {
+        const std::vector<uint32_t> shown = screenshot(window, kWidth, kHeight);
+        return shown[90 * kWidth + 10] == 0x2040C0u && shown == rendering(frame->getBackBuffer());
+    }));
+
+    // Another client's mark, away from the patch.
+    constexpr uint32_t kMark = 0x00FF00;
+    GC gc = XCreateGC(display, window, 0, nullptr);
+    XSetForeground(display, gc, kMark);
+    XFillRectangle(display, window, gc, 0, 0, 10, 10);
+    XFreeGC(display, gc);
+    XSync(display, False);
+
+    patch->colour = kWhiteCColor;
+    patch->invalid();
+    ASSERT_TRUE(pumpUntil([&] { return screenshot(window, kWidth, kHeight)[28 * kWidth + 100] == 0xFFFFFFu; }));
+    const std::vector<uint32_t> shown = screenshot(window, kWidth, kHeight);
+    const std::vector<uint32_t> drawn = rendering(frame->getBackBuffer());
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const bool marked = x < 10 && y < 10;
+            differing += shown[y * kWidth + x] != (marked ? kMark : drawn[y * kWidth + x]);
+        }
+    EXPECT_EQ(0, differing);
+    EXPECT_NE(drawn[20 * kWidth + 100], drawn[21 * kWidth + 100]) << "the patch's top row is half covered";
+    frame->close();
+}
+
 TEST_F(X11FrameUnderXvfb, ButtonPressesReachTheViewsAndTwoQuickOnesMakeADoubleClick)
 {
     Clicks* clicks = nullptr;

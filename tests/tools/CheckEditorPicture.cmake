@@ -1,0 +1,28 @@
+# Runs TOOL to draw OUTPUT and fails unless OUTPUT and COMMITTED are both PNG
+# images of WIDTH x HEIGHT pixels.
+function(check_png_size file)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "${file} does not exist")
+  endif()
+  # The signature, then the IHDR chunk: length, type, width, height.
+  file(READ ${file} header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 0 32 start)
+  string(SUBSTRING "${header}" 32 8 width)
+  string(SUBSTRING "${header}" 40 8 height)
+  if(NOT start STREQUAL "89504e470d0a1a0a0000000d49484452")
+    message(FATAL_ERROR "${file} is not a PNG image")
+  endif()
+  math(EXPR width "0x${width}")
+  math(EXPR height "0x${height}")
+  if(NOT width EQUAL WIDTH OR NOT height EQUAL HEIGHT)
+    message(FATAL_ERROR "${file} is ${width} x ${height} pixels, not ${WIDTH} x ${HEIGHT}")
+  endif()
+endfunction()
+
+file(REMOVE ${OUTPUT})
+execute_process(COMMAND ${TOOL} ${OUTPUT} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${TOOL} failed: ${result}")
+endif()
+check_png_size(${OUTPUT})
+check_png_size(${COMMITTED})
