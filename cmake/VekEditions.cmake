@@ -17,6 +17,17 @@ function(vek_folder_stem folder out)
   set(${out} ${stem} PARENT_SCOPE)
 endfunction()
 
+# The units named *Avx2.cpp hold lanes picked at run time on CPUs that have
+# AVX2: only they are built for AVX2, and without FMA, so that every lane
+# rounds each product and each sum on its own as the SSE2 lanes do.
+function(vek_build_avx2_units)
+  foreach(source IN LISTS ARGN)
+    if(source MATCHES "Avx2\\.cpp$")
+      set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS "-mavx2;-mno-fma")
+    endif()
+  endforeach()
+endfunction()
+
 # Links target to the edition's build of each folder in the list.
 function(vek_link_edition_folders target scope edition)
   foreach(folder IN LISTS ARGN)

@@ -2,11 +2,13 @@
 
 #include "engine/Filter.h"
 
-// Kernels that run both channels' sections of an equaliser strip four lanes
-// wide, two sections per channel, built for AVX2 in a translation unit of
-// their own. The strips take them where the resamplers run their AVX2 lanes;
-// elsewhere they keep their two-lane kernels. Each lane computes exactly what
-// a two-lane kernel computes for its section, so both give the same bits.
+// A kernel that runs both channels' transformer sections of an equaliser
+// strip four lanes wide, two sections per channel, built for AVX2 in a
+// translation unit of its own. The strips take it where the resamplers run
+// their AVX2 lanes; elsewhere they keep their two-lane kernel. Each lane
+// computes exactly what a two-lane kernel computes for its section, so both
+// give the same bits. (A four-lane amplifier was tried: its limiter takes
+// pow lane by lane past the knee, and the heaviest setting ran slower.)
 //
 // A job carries the sections' coefficients and histories as SectionKernel
 // gathers them, and the kernel leaves the histories there for the strip to
@@ -23,18 +25,9 @@ public:
         double inScale, outScale;
     };
 
-    // Both channels' amplifier: the signal divided down by its own level,
-    // then the soft limit.
-    struct AmplifierJob {
-        double bias[2], c[2];
-        double* x[2];
-        int n;
-    };
-
     void (*transformer)(TransformerJob& job);
-    void (*amplifier)(const AmplifierJob& job);
 
     static const QuadLanes avx2;
-    // The AVX2 kernels where the resamplers run AVX2 lanes, else none.
+    // The AVX2 kernel where the resamplers run AVX2 lanes, else none.
     static const QuadLanes* active();
 };

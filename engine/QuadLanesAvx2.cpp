@@ -3,12 +3,9 @@
 // calls inline code that other units compile too: the lanes' own code is in
 // anonymous namespaces, the recursion and the mix are instantiated for the
 // four-lane vector only.
-#include <immintrin.h>
-
 #include "engine/QuadLanes.h"
 #include "engine/StereoPair.h"
 #include "engine/StripArithmetic.h"
-#include "engine/StripProcessorK84.h"
 
 namespace {
 
@@ -107,39 +104,6 @@ void runTransformer(QuadLanes::TransformerJob& job)
     keepLanes(r, sections);
 }
 
-bool anyLane(QuadBits mask)
-{
-    return _mm256_movemask_pd((__m256d)mask) != 0;
-}
-
-// The limit passes a sample within its knee as it is: only where a lane lies
-// beyond it is the curve called, lane by lane, each result going straight
-// to its sample.
-void storeLimited(double* const x[2], int i, Quad a)
-{
-    if (!anyLane(magnitude(a) > StripProcessorK84::kLimiterKnee)) {
-        storeFrame(x, i, lowHalf(a));
-        storeFrame(x, i + 1, highHalf(a));
-        return;
-    }
-    for (int k = 0; k < 4; ++k)
-        x[k % 2][i + k / 2] = StripProcessorK84::limiterCurve(a[k]);
-}
-
-// Two samples of both channels per division.
-void runAmplifier(const QuadLanes::AmplifierJob& job)
-{
-    const StereoPair bias = {job.bias[0], job.bias[1]}, c = {job.c[0], job.c[1]};
-    const Quad biases = join(bias, bias), cs = join(c, c);
-    int i = 0;
-    for (; i + 2 <= job.n; i += 2)
-        storeLimited(job.x, i, amplifierInput(join(frameAt(job.x, i), frameAt(job.x, i + 1)), biases, cs));
-    if (i < job.n) {
-        const StereoPair a = amplifierInput(frameAt(job.x, i), bias, c);
-        storeFrame(job.x, i, StereoPair{StripProcessorK84::limiterCurve(a[0]), StripProcessorK84::limiterCurve(a[1])});
-    }
-}
-
 } // namespace
 
-const QuadLanes QuadLanes::avx2 = {&runTransformer, &runAmplifier};
+const QuadLanes QuadLanes::avx2 = {&runTransformer};

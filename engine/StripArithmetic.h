@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-// The equaliser strip's per-sample arithmetic for a lane type V: double, or a
+// The transformers' per-sample arithmetic for a lane type V: double, or a
 // vector of doubles whose lanes each compute what a double would. The kernels
 // of two lanes and those of four share it.
 //
@@ -33,14 +33,6 @@ inline V transform(V u)
     const V t = m <= 20.37 ? 0.998081 * m + 0.000705321 * m * m - 0.000824844 * m * m * m
                            : (m - 20.37) * 0.00333 + 13.651773893805768;
     return u < 0 ? -t : t;
-}
-
-// What the amplifier's soft limit takes: the signal divided down by its own
-// level.
-template <typename V>
-inline V amplifierInput(V s, V bias, V c)
-{
-    return s / (magnitude(bias + s) * c + 1.0);
 }
 
 } // namespace StripArithmetic

@@ -82,8 +82,10 @@ inline StereoPair limit(StereoPair a)
 template <class Lanes>
 void runAmplifier(typename Lanes::Value bias, typename Lanes::Value c, Lanes x, int n)
 {
-    for (int i = 0; i < n; ++i)
-        x.store(i, limit(amplifierInput(x.load(i), bias, c)));
+    for (int i = 0; i < n; ++i) {
+        const typename Lanes::Value s = x.load(i);
+        x.store(i, limit(s / (magnitude(bias + s) * c + 1.0)));
+    }
 }
 
 // The band and output gains in use for each sample of a piece of a block.
@@ -421,10 +423,7 @@ void runAmplifierStage(const Strip& s, double* x, int n)
 void runAmplifierStagePair(const Strip& a, double* xa, const Strip& b, double* xb, int n)
 {
     if (a.ampOn && b.ampOn) {
-        if (a.quadLanes)
-            a.quadLanes->amplifier({{a.ampBias, b.ampBias}, {a.ampC, b.ampC}, {xa, xb}, n});
-        else
-            runAmplifier(StereoPair{a.ampBias, b.ampBias}, StereoPair{a.ampC, b.ampC}, TwoChannels{xa, xb}, n);
+        runAmplifier(StereoPair{a.ampBias, b.ampBias}, StereoPair{a.ampC, b.ampC}, TwoChannels{xa, xb}, n);
         return;
     }
     runAmplifierStage(a, xa, n);
@@ -688,9 +687,9 @@ double StripProcessorK84::transformerCurve(double u)
 
 double StripProcessorK84::limiterCurve(double a)
 {
-    // Above the knee the excess p is scaled by 0.8^p, and from 7 on by the
+    // Above 2.8 the excess p is scaled by 0.8^p, and from 7 on by the
     // constant 0.8^4.2, which continues the curve as a straight line.
-    constexpr double kKnee = kLimiterKnee;
+    constexpr double kKnee = 2.8;
     constexpr double kLineStart = 7.0;
     constexpr double kLineSlope = 0.3917219839139992;
     if (a > kKnee) {

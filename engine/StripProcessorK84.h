@@ -84,11 +84,9 @@ public:
     static void reactB(double x, double& s, double& p, double& Q, double& m);
     static void reactB2(double x, double& s, double& p, double& Q, double& m, double d);
 
-    // The transformers' saturation curve and the amplifier's soft limiter,
-    // which passes what lies within its knee as it is.
+    // The transformers' saturation curve and the amplifier's soft limiter.
     static double transformerCurve(double u);
     static double limiterCurve(double a);
-    static constexpr double kLimiterKnee = 2.8;
 
     // A code the band switches can produce, with 0 and 32 running no band.
     static bool isBandCode(int code);
