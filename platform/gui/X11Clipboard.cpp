@@ -1,9 +1,6 @@
 #include "platform/gui/X11Clipboard.h"
 
 #include <X11/Xatom.h>
-#include <poll.h>
-
-#include <chrono>
 
 #include "platform/gui/X11ErrorTrap.h"
 
@@ -11,9 +8,9 @@ namespace VSTGUI {
 
 namespace {
 
-// How long a paste waits for another client's answer: the host's idle call
-// is held while it waits.
-constexpr std::chrono::milliseconds kAnswerTime(250);
+// How long a paste waits for another client's answer: a paste that comes
+// later than this would surprise the user more than none.
+constexpr std::chrono::seconds kAnswerTime(1);
 // A line of text needs no more; a longer clipboard is cut.
 constexpr long kMostBytes = 4096;
 
@@ -88,31 +85,35 @@ void X11Clipboard::release()
         copied() = Copied();
 }
 
-std::optional<std::string> X11Clipboard::getText()
+void X11Clipboard::requestText(Pasted pasted)
 {
+    waiting = nullptr;
     X11ErrorTrap trap(display);
     const Window owner = XGetSelectionOwner(display, clipboard);
     if (owner == None)
-        return std::nullopt;
-    if (owner == copied().owner)
-        return copied().text;
-    // An answer to an earlier paste that came too late is no answer to this one.
-    XEvent event;
-    while (XCheckTypedWindowEvent(display, window, SelectionNotify, &event)) {
+        return;
+    if (owner == copied().owner) {
+        pasted(copied().text);
+        return;
     }
     XConvertSelection(display, clipboard, utf8String, property, window, eventTime);
     XFlush(display);
-    const auto end = std::chrono::steady_clock::now() + kAnswerTime;
-    while (!XCheckTypedWindowEvent(display, window, SelectionNotify, &event)) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            return std::nullopt;
-        pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        poll(&connection, 1, static_cast<int>(left.count()));
-    }
-    if (event.xselection.property == None)
-        return std::nullopt;
-    return readProperty();
+    waiting = std::move(pasted);
+    waitingUntil = std::chrono::steady_clock::now() + kAnswerTime;
+}
+
+void X11Clipboard::receive(const XSelectionEvent& answer)
+{
+    if (answer.selection != clipboard)
+        return;
+    Pasted pasted = std::move(waiting);
+    waiting = nullptr;
+    if (answer.property == None)
+        return;
+    // Read even when nobody waits any longer, so that the property goes.
+    const std::optional<std::string> text = readProperty();
+    if (pasted && text && std::chrono::steady_clock::now() <= waitingUntil)
+        pasted(*text);
 }
 
 std::optional<std::string> X11Clipboard::readProperty()

@@ -156,6 +156,9 @@ void X11Frame::handle(XEvent& event, const CPoint& origin)
     case SelectionClear:
         clipboard.release();
         break;
+    case SelectionNotify:
+        clipboard.receive(event.xselection);
+        break;
     case KeyRelease:
         handleKey(event.xkey, false);
         break;
