@@ -150,12 +150,6 @@ void X11Frame::handle(XEvent& event, const CPoint& origin)
     case KeyPress:
         handleKey(event.xkey, true);
         break;
-    case SelectionRequest:
-        clipboard.answer(event.xselectionrequest);
-        break;
-    case SelectionClear:
-        clipboard.release();
-        break;
     case SelectionNotify:
         clipboard.receive(event.xselection);
         break;

@@ -132,7 +132,9 @@ protected:
     }
 
     // What the clipboard's owner answers this client asking for target:
-    // the property's type and bytes.
+    // the property's type and bytes. The client waits as a host's toolkit
+    // does, on the thread that runs the editors, which handle no event
+    // meanwhile.
     std::optional<std::pair<Atom, std::string>> request(Atom target)
     {
         const Atom property = XInternAtom(display, "TEST_PASTE", False);
@@ -140,9 +142,10 @@ protected:
         XFlush(display);
         XEvent event;
         bool answered = false;
-        pumpUntil([&] {
-            return answered = answered || XCheckTypedWindowEvent(display, host, SelectionNotify, &event) == True;
-        });
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!(answered = XCheckTypedWindowEvent(display, host, SelectionNotify, &event) == True)
+               && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (!answered || event.xselection.property == None)
             return std::nullopt;
         Atom type = None;
