@@ -2,7 +2,8 @@
 # Builds both editions and runs every test; then builds everything again with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests there
 # (benchmarks excepted, to keep CI short); last, the tests of the effect as
-# hosts drive it, on several threads at once, under ThreadSanitizer.
+# hosts drive it, on several threads at once, and those of the editor kit,
+# under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -25,9 +26,11 @@ LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs" -E 'Benchmark'
 
-# Only these programs and what they link are built with ThreadSanitizer; the
-# first data race ends a program with its report.
-tsan_programs=(vek_shell_tests_full vek_shell_tests_stereo vek_platform_vst2_tests_full vek_platform_vst2_tests_stereo)
+# Only these programs and what they link are built with ThreadSanitizer (the
+# effect as hosts drive it, and the editor kit, whose clipboard owner runs a
+# thread of its own); the first data race ends a program with its report.
+tsan_programs=(vek_shell_tests_full vek_shell_tests_stereo vek_platform_vst2_tests_full vek_platform_vst2_tests_stereo
+  vek_platform_gui_tests_full)
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEK_SANITIZE_THREAD=ON >/dev/null
 cmake --build build/tsan -j "$jobs" --target "${tsan_programs[@]}"
 for program in "${tsan_programs[@]}"; do

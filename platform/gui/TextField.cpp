@@ -200,12 +200,15 @@ void TextField::copySelection(bool cut)
         erase(getSelectionStart(), getSelectionEnd());
 }
 
+// The text may come after the field closed: then it pastes nowhere.
 void TextField::paste()
 {
     if (!clipboard)
         return;
-    if (std::optional<std::string> pasted = clipboard->getText())
-        insert(oneLine(*pasted));
+    clipboard->requestText([this, open = std::weak_ptr<const bool>(alive)](const std::string& pasted) {
+        if (!open.expired())
+            insert(oneLine(pasted));
+    });
 }
 
 void TextField::insert(const std::string& characters)

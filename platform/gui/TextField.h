@@ -31,7 +31,8 @@ public:
 
     // Return and Enter confirm, Escape cancels, and so does nothing else.
     // With Ctrl (the key the kit calls Command) alone, A selects all and C,
-    // X and V copy, cut and paste; any other key with Ctrl confirms.
+    // X and V copy, cut and paste (the pasted text comes when the clipboard's
+    // owner answers); any other key with Ctrl confirms.
     Outcome onKeyDown(const VstKeyCode& key) override;
     // Any button outside the field confirms; the left one inside puts the
     // caret (Shift: extends the selection) and starts a drag that selects.
@@ -84,6 +85,8 @@ private:
     bool dragging = false;
     // Measures the text in the field's font.
     std::unique_ptr<CDrawContext> measure;
+    // Expires with the field, for text pasted after it closed.
+    std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
 };
 
 } // namespace VSTGUI

@@ -150,11 +150,8 @@ void X11Frame::handle(XEvent& event, const CPoint& origin)
     case KeyPress:
         handleKey(event.xkey, true);
         break;
-    case SelectionRequest:
-        clipboard.answer(event.xselectionrequest);
-        break;
-    case SelectionClear:
-        clipboard.release();
+    case SelectionNotify:
+        clipboard.receive(event.xselection);
         break;
     case KeyRelease:
         handleKey(event.xkey, false);

@@ -24,50 +24,65 @@ struct Ended : ITextFieldListener {
     std::string text;
 };
 
-// Another client on the test's server that owns the clipboard from a thread
-// of its own and answers every request for UTF-8 text with its text, or
-// never answers at all.
+// Another client on the test's server that owns the clipboard and answers
+// every request for UTF-8 text with its text, or never answers at all. It
+// answers from a thread of its own, or, as a host's toolkit does on the GUI
+// thread the editor shares with it, only when the test serves it.
 class OtherClient {
 public:
-    OtherClient(const std::string& display, std::optional<std::string> text) : text(std::move(text))
+    enum Answering { kFromItsOwnThread, kWhenServed };
+
+    OtherClient(const std::string& display, std::optional<std::string> text,
+                Answering answering = kFromItsOwnThread)
+        : text(std::move(text))
     {
         connection = XOpenDisplay(display.c_str());
         window = XCreateSimpleWindow(connection, DefaultRootWindow(connection), 0, 0, 1, 1, 0, 0, 0);
         XSetSelectionOwner(connection, XInternAtom(connection, "CLIPBOARD", False), window, CurrentTime);
         XSync(connection, False);
-        thread = std::thread([this] { answerUntilStopped(); });
+        if (answering == kFromItsOwnThread)
+            thread = std::thread([this] { answerUntilStopped(); });
     }
     ~OtherClient()
     {
         stopped = true;
-        thread.join();
+        if (thread.joinable())
+            thread.join();
         XCloseDisplay(connection);
+    }
+
+    // Answers the requests that came so far.
+    void serve()
+    {
+        XEvent event;
+        while (XCheckTypedWindowEvent(connection, window, SelectionRequest, &event))
+            answer(event.xselectionrequest);
     }
 
 private:
     void answerUntilStopped()
     {
         while (!stopped) {
-            XEvent event;
-            if (!XCheckTypedWindowEvent(connection, window, SelectionRequest, &event)) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                continue;
-            }
-            if (!text)
-                continue;
-            const XSelectionRequestEvent& request = event.xselectionrequest;
-            XSelectionEvent reply{};
-            reply.type = SelectionNotify;
-            reply.requestor = request.requestor;
-            reply.selection = request.selection;
-            reply.target = request.target;
-            reply.property = request.property;
-            reply.time = request.time;
-            XChangeProperty(connection, request.requestor, request.property, request.target, 8, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(text->data()), static_cast<int>(text->size()));
-            XSendEvent(connection, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&reply));
-            XFlush(connection);
+            serve();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+    }
+
+    void answer(const XSelectionRequestEvent& request)
+    {
+        if (!text)
+            return;
+        XSelectionEvent reply{};
+        reply.type = SelectionNotify;
+        reply.requestor = request.requestor;
+        reply.selection = request.selection;
+        reply.target = request.target;
+        reply.property = request.property;
+        reply.time = request.time;
+        XChangeProperty(connection, request.requestor, request.property, request.target, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(text->data()), static_cast<int>(text->size()));
+        XSendEvent(connection, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&reply));
+        XFlush(connection);
     }
 
     std::optional<std::string> text;
@@ -117,7 +132,9 @@ protected:
     }
 
     // What the clipboard's owner answers this client asking for target:
-    // the property's type and bytes.
+    // the property's type and bytes. The client waits as a host's toolkit
+    // does, on the thread that runs the editors, which handle no event
+    // meanwhile.
     std::optional<std::pair<Atom, std::string>> request(Atom target)
     {
         const Atom property = XInternAtom(display, "TEST_PASTE", False);
@@ -125,9 +142,10 @@ protected:
         XFlush(display);
         XEvent event;
         bool answered = false;
-        pumpUntil([&] {
-            return answered = answered || XCheckTypedWindowEvent(display, host, SelectionNotify, &event) == True;
-        });
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!(answered = XCheckTypedWindowEvent(display, host, SelectionNotify, &event) == True)
+               && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (!answered || event.xselection.property == None)
             return std::nullopt;
         Atom type = None;
@@ -192,19 +210,43 @@ TEST_F(ClipboardUnderXvfb, PasteTakesAnotherClientsTextAsOneLineAndGivesUpOnOneT
     {
         OtherClient other(server.getDisplay(), std::string("Warm\nbus"));
         press(fieldWindow, XK_v, ControlMask);
-        ASSERT_NE(nullptr, field(0));
-        EXPECT_EQ("Warm bus", field(0)->getText());
+        EXPECT_TRUE(pumpUntil([&] { return field(0) && field(0)->getText() == "Warm bus"; }));
     }
     {
         OtherClient silent(server.getDisplay(), std::nullopt);
         const auto start = std::chrono::steady_clock::now();
         press(fieldWindow, XK_v, ControlMask);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200))
+            << "the editor's thread never waits for an answer";
         ASSERT_NE(nullptr, field(0));
         EXPECT_EQ("Warm bus", field(0)->getText());
     }
     press(fieldWindow, XK_Return);
     EXPECT_EQ("Warm bus", ended.text);
+}
+
+// A host's toolkit owns what the user copied in the host on the very thread
+// that runs the editor, and answers only once the editor returns to it.
+TEST_F(ClipboardUnderXvfb, PasteTakesTheTextOfAnOwnerThatAnswersOnlyBetweenTheEditorsEvents)
+{
+    Ended ended;
+    const Window fieldWindow = openField("Old", ended);
+    ASSERT_NE(0u, fieldWindow);
+    OtherClient hostToolkit(server.getDisplay(), std::string("Lead vox"), OtherClient::kWhenServed);
+    sendKey(fieldWindow, XK_v, ControlMask);
+    EXPECT_TRUE(pumpUntil([&] {
+        hostToolkit.serve();
+        return field(0) && field(0)->getText() == "Lead vox";
+    })) << (field(0) ? field(0)->getText() : "the field closed");
+
+    // An answer that comes after the field closed pastes nowhere.
+    sendKey(fieldWindow, XK_v, ControlMask);
+    pumpFor(std::chrono::milliseconds(20));
+    press(fieldWindow, XK_Escape);
+    ASSERT_EQ(nullptr, field(0));
+    hostToolkit.serve();
+    pumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(nullptr, field(0));
 }
 
 // The text stays on the clipboard after its field closed, while the editor

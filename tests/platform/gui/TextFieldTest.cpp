@@ -26,11 +26,22 @@ TextFieldStyle style()
     return s;
 }
 
-// A clipboard in memory.
+// A clipboard in memory, whose text comes at once.
 struct FakeClipboard : IClipboard {
     void setText(const std::string& copied) override { text = copied; }
-    std::optional<std::string> getText() override { return text; }
+    void requestText(Pasted pasted) override
+    {
+        if (text)
+            pasted(*text);
+    }
     std::optional<std::string> text;
+};
+
+// A clipboard whose owner answers when the test says so.
+struct AnsweringLater : IClipboard {
+    void setText(const std::string&) override {}
+    void requestText(Pasted pasted) override { waiting = std::move(pasted); }
+    Pasted waiting;
 };
 
 // Feeds keys while the field answers that it is still editing.
@@ -150,6 +161,20 @@ TEST(TextField, CtrlASelectsAllAndCtrlCXAndVCopyCutAndPasteAsOneLine)
     TextField field(kFieldRect, "Old", style());
     EXPECT_EQ(TextField::kOpen, type(field, {copy, cut, paste}));
     EXPECT_EQ("Old", field.getText());
+}
+
+TEST(TextField, TextThatComesLaterGoesToTheCaretOfThenAndNowhereOnceTheFieldClosed)
+{
+    AnsweringLater clipboard;
+    {
+        TextField field(kFieldRect, "Old", style(), &clipboard);
+        type(field, {characterKey('v', MODIFIER_CONTROL), virtualKey(VKEY_END), characterKey('!')});
+        EXPECT_EQ("Old!", field.getText()) << "typing goes on before the text comes";
+        clipboard.waiting("Hi");
+        EXPECT_EQ("Old!Hi", field.getText());
+        type(field, {characterKey('v', MODIFIER_CONTROL)});
+    }
+    clipboard.waiting("late");
 }
 
 TEST(TextField, ThePointerPutsTheCaretAndDragsASelectionAndAPressOutsideConfirms)

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace VSTGUI {
+
+// Holds the X CLIPBOARD for the process and answers other clients from a
+// thread and a connection of its own. As soon as the clipboard changes
+// hands, a host's toolkit asks the new owner what it holds and waits for the
+// answer on its GUI thread, the very thread that runs the editors: answered
+// from the editors' events, it would wait for itself until it gave up. One
+// owner serves every open editor of the process; what was copied goes when
+// the last of them closes. XCB reports this connection's errors to it alone,
+// so a requestor that vanished never reaches the host's error handler.
+class X11ClipboardOwner {
+public:
+    // The process's owner, started for the first caller; null without a
+    // display.
+    static std::shared_ptr<X11ClipboardOwner> shared();
+    ~X11ClipboardOwner();
+    X11ClipboardOwner(const X11ClipboardOwner&) = delete;
+    X11ClipboardOwner& operator=(const X11ClipboardOwner&) = delete;
+
+    // Puts text on the clipboard as of the server time of the user's event;
+    // tells whether the server gave the clipboard to this process.
+    bool own(const std::string& text, xcb_timestamp_t time);
+    // What this process copied, while it holds the clipboard.
+    std::optional<std::string> ownText();
+    // The window through which the clipboard is held.
+    xcb_window_t getWindow() const { return window; }
+
+private:
+    X11ClipboardOwner(xcb_connection_t* connection, xcb_window_t window);
+    xcb_atom_t atom(const char* name);
+    void serve();
+    void handle(const xcb_generic_event_t& event);
+    void takeClipboard();
+    void answer(const xcb_selection_request_event_t& request);
+    void wakeServer();
+
+    xcb_connection_t* connection;
+    xcb_window_t window;
+    xcb_atom_t clipboard;
+    xcb_atom_t utf8String;
+    xcb_atom_t targets;
+    // Wakes the serving thread: written by the editors' thread.
+    int wakeRead = -1, wakeWrite = -1;
+
+    std::mutex mutex;
+    std::condition_variable taken;
+    // The text this process holds the clipboard with, none while it does not.
+    std::optional<std::string> text;
+    // A copy waiting for the serving thread to take the clipboard with it,
+    // and whether the server gave it the clipboard for the last one.
+    std::optional<std::pair<std::string, xcb_timestamp_t>> copy;
+    bool copyOwned = false;
+
+    std::atomic<bool> stopping{false};
+    std::thread server;
+};
+
+} // namespace VSTGUI
