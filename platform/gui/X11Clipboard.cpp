@@ -19,8 +19,7 @@ constexpr long kMostBytes = 4096;
 
 X11Clipboard::X11Clipboard(Display* display, Window window)
     : display(display), window(window), clipboard(XInternAtom(display, "CLIPBOARD", False)),
-      utf8String(XInternAtom(display, "UTF8_STRING", False)), property(XInternAtom(display, "VEK_CLIPBOARD", False)),
-      owner(X11ClipboardOwner::shared())
+      utf8String(XInternAtom(display, "UTF8_STRING", False)), property(XInternAtom(display, "VEK_CLIPBOARD", False))
 {
 }
 
@@ -28,6 +27,8 @@ X11Clipboard::~X11Clipboard() = default;
 
 void X11Clipboard::setText(const std::string& text)
 {
+    if (!owner)
+        owner = X11ClipboardOwner::shared();
     if (owner)
         owner->own(text, static_cast<xcb_timestamp_t>(eventTime));
 }
@@ -39,8 +40,9 @@ void X11Clipboard::requestText(Pasted pasted)
     const Window current = XGetSelectionOwner(display, clipboard);
     if (current == None)
         return;
-    if (owner && current == owner->getWindow()) {
-        if (std::optional<std::string> text = owner->ownText())
+    const std::shared_ptr<X11ClipboardOwner> ownOwner = X11ClipboardOwner::running();
+    if (ownOwner && current == ownOwner->getWindow()) {
+        if (std::optional<std::string> text = ownOwner->ownText())
             pasted(*text);
         return;
     }

@@ -12,8 +12,8 @@
 namespace VSTGUI {
 
 // The X CLIPBOARD as one editor window sees it. A copy is held by the
-// process's clipboard owner, so that a paste into any of its windows needs
-// no round trip. Another client's text is asked for through the window and
+// process's clipboard owner while the window lives, so that a paste into any
+// of its windows needs no round trip. Another client's text is asked for through the window and
 // taken when its answer comes in with the window's events, which its owner
 // hands in: the host's own toolkit, which owns what was copied in the host,
 // answers on the thread the editor runs on, and only once the editor gives
@@ -42,6 +42,7 @@ private:
     Atom utf8String;
     Atom property;
     Time eventTime = CurrentTime;
+    // The process's owner, from this window's first copy on.
     std::shared_ptr<X11ClipboardOwner> owner;
     // The request waiting for its answer, and until when it waits.
     Pasted waiting;

@@ -20,12 +20,28 @@ constexpr std::chrono::milliseconds kCopyTime(500);
 
 } // namespace
 
+std::mutex& X11ClipboardOwner::registry()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::weak_ptr<X11ClipboardOwner>& X11ClipboardOwner::current()
+{
+    static std::weak_ptr<X11ClipboardOwner> owner;
+    return owner;
+}
+
+std::shared_ptr<X11ClipboardOwner> X11ClipboardOwner::running()
+{
+    std::lock_guard<std::mutex> lock(registry());
+    return current().lock();
+}
+
 std::shared_ptr<X11ClipboardOwner> X11ClipboardOwner::shared()
 {
-    static std::mutex creating;
-    static std::weak_ptr<X11ClipboardOwner> running;
-    std::lock_guard<std::mutex> lock(creating);
-    if (std::shared_ptr<X11ClipboardOwner> owner = running.lock())
+    std::lock_guard<std::mutex> lock(registry());
+    if (std::shared_ptr<X11ClipboardOwner> owner = current().lock())
         return owner;
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
@@ -42,7 +58,7 @@ std::shared_ptr<X11ClipboardOwner> X11ClipboardOwner::shared()
     std::shared_ptr<X11ClipboardOwner> owner(new X11ClipboardOwner(connection, window));
     if (owner->wakeRead < 0)
         return nullptr;
-    running = owner;
+    current() = owner;
     return owner;
 }
 

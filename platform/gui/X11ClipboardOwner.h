@@ -16,15 +16,17 @@ namespace VSTGUI {
 // thread and a connection of its own. As soon as the clipboard changes
 // hands, a host's toolkit asks the new owner what it holds and waits for the
 // answer on its GUI thread, the very thread that runs the editors: answered
-// from the editors' events, it would wait for itself until it gave up. One
-// owner serves every open editor of the process; what was copied goes when
-// the last of them closes. XCB reports this connection's errors to it alone,
+// from the editors' events, it would wait for itself until it gave up. The
+// owner starts with the first copy and serves every editor of the process
+// that copied; what was copied goes when the last of them closes. XCB reports this connection's errors to it alone,
 // so a requestor that vanished never reaches the host's error handler.
 class X11ClipboardOwner {
 public:
     // The process's owner, started for the first caller; null without a
     // display.
     static std::shared_ptr<X11ClipboardOwner> shared();
+    // The process's owner if one runs, else null.
+    static std::shared_ptr<X11ClipboardOwner> running();
     ~X11ClipboardOwner();
     X11ClipboardOwner(const X11ClipboardOwner&) = delete;
     X11ClipboardOwner& operator=(const X11ClipboardOwner&) = delete;
@@ -39,6 +41,8 @@ public:
 
 private:
     X11ClipboardOwner(xcb_connection_t* connection, xcb_window_t window);
+    static std::mutex& registry();
+    static std::weak_ptr<X11ClipboardOwner>& current();
     xcb_atom_t atom(const char* name);
     void serve();
     void handle(const xcb_generic_event_t& event);

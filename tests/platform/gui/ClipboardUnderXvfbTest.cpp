@@ -12,6 +12,7 @@
 #include "XvfbHost.h"
 #include "platform/gui/CFrame.h"
 #include "platform/gui/ITextFieldListener.h"
+#include "platform/gui/X11ClipboardOwner.h"
 
 using namespace VSTGUI;
 
@@ -266,4 +267,21 @@ TEST_F(ClipboardUnderXvfb, WhatOneFieldCopiedAnotherEditorsFieldPastes)
     press(secondWindow, XK_space);
     press(secondWindow, XK_v, ControlMask);
     EXPECT_EQ("Bass Drums", field(1)->getText());
+}
+
+TEST_F(ClipboardUnderXvfb, TheClipboardsThreadRunsFromTheFirstCopyUntilTheEditorThatCopiedCloses)
+{
+    Ended ended;
+    const Window fieldWindow = openField("Keys", ended);
+    ASSERT_NE(0u, fieldWindow);
+    press(fieldWindow, XK_v, ControlMask);
+    EXPECT_FALSE(X11ClipboardOwner::running()) << "an editor that only pastes starts no thread";
+    press(fieldWindow, XK_c, ControlMask);
+    EXPECT_TRUE(X11ClipboardOwner::running());
+
+    frames[0]->close();
+    frames.clear();
+    EXPECT_FALSE(X11ClipboardOwner::running());
+    XSync(display, False);
+    EXPECT_EQ(static_cast<Window>(None), XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False)));
 }
