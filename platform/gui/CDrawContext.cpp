@@ -2,34 +2,14 @@
 
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/CairoBitmap.h"
+#include "platform/gui/Utf8.h"
 
-#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace VSTGUI {
 
 namespace {
-
-// The length of the UTF-8 character at s, or 0 when no whole one starts there.
-int characterLength(const unsigned char* s)
-{
-    static const uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (s[0] < 0x80)
-        return 1;
-    // The lead byte's high bits give the length, its low bits start the code.
-    const int length = (s[0] & 0xE0) == 0xC0 ? 2 : (s[0] & 0xF0) == 0xE0 ? 3 : (s[0] & 0xF8) == 0xF0 ? 4 : 0;
-    if (length == 0)
-        return 0;
-    uint32_t c = s[0] & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if ((s[i] & 0xC0) != 0x80)
-            return 0;
-        c = (c << 6) | (s[i] & 0x3F);
-    }
-    if (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return 0;
-    return length;
-}
 
 // cairo refuses a text that is not UTF-8 and then draws nothing more on the
 // context: a byte that is no part of a whole character shows as U+FFFD (a
@@ -37,14 +17,13 @@ int characterLength(const unsigned char* s)
 std::string wholeCharacters(const char* string)
 {
     std::string text;
-    const auto* s = reinterpret_cast<const unsigned char*>(string);
-    while (*s) {
-        if (const int length = characterLength(s)) {
-            text.append(reinterpret_cast<const char*>(s), length);
-            s += length;
+    for (const char* end = string + std::strlen(string); string < end;) {
+        if (const size_t length = utf8CharacterAt(string, end - string).length) {
+            text.append(string, length);
+            string += length;
         } else {
             text += "\xEF\xBF\xBD";
-            ++s;
+            ++string;
         }
     }
     return text;

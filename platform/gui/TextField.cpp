@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gui/Utf8.h"
+
 namespace VSTGUI {
 
 namespace {
@@ -21,51 +23,20 @@ bool isTypedCharacter(int32_t c)
     return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && !(c >= 0xD800 && c <= 0xDFFF) && c <= 0x10FFFF;
 }
 
-std::string utf8(int32_t c)
-{
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 // Pasted text as the line can hold it: line breaks and tabs become spaces,
 // other control characters and bytes that are no UTF-8 are left out.
 std::string oneLine(const std::string& pasted)
 {
     std::string line;
     for (size_t i = 0; i < pasted.size();) {
-        const auto lead = static_cast<unsigned char>(pasted[i]);
-        const size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                                                : (lead & 0xF8) == 0xF0 ? 4 : 0;
-        int32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        size_t k = 1;
-        for (; k < length && i + k < pasted.size() && isContinuationByte(pasted[i + k]); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(pasted[i + k]) & 0x3F);
-        if (length == 0 || k < length) {
-            i += k;
+        const Utf8Character c = utf8CharacterAt(pasted.data() + i, pasted.size() - i);
+        i += c.length != 0 ? c.length : 1;
+        if (c.length == 0)
             continue;
-        }
-        i += length;
-        // The shortest form only: an overlong one is no character.
-        const int32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : length == 4 ? 0x10000 : 0;
-        if (c == '\n' || c == '\r' || c == '\t')
+        if (c.code == '\n' || c.code == '\r' || c.code == '\t')
             line += ' ';
-        else if (c >= least && isTypedCharacter(c))
-            line += utf8(c);
+        else if (isTypedCharacter(static_cast<int32_t>(c.code)))
+            line += utf8FromCode(c.code);
     }
     return line;
 }
@@ -132,7 +103,7 @@ TextField::Outcome TextField::onKeyDown(const VstKeyCode& key)
         break;
     case 0:
         if (isTypedCharacter(key.character))
-            insert(utf8(key.character));
+            insert(utf8FromCode(static_cast<char32_t>(key.character)));
         break;
     default:
         break;

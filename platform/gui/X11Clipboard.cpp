@@ -2,7 +2,7 @@
 
 #include <X11/Xatom.h>
 
-#include "platform/gui/Latin1.h"
+#include "platform/gui/Utf8.h"
 #include "platform/gui/X11ErrorTrap.h"
 
 namespace VSTGUI {

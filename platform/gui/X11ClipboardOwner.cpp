@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/gui/Latin1.h"
+#include "platform/gui/Utf8.h"
 
 namespace VSTGUI {
 
