@@ -27,7 +27,7 @@ X11Clipboard::~X11Clipboard() = default;
 
 void X11Clipboard::setText(const std::string& text)
 {
-    if (!owner)
+    if (!owner || owner->hasEnded())
         owner = X11ClipboardOwner::shared();
     if (owner)
         owner->own(text, static_cast<xcb_timestamp_t>(eventTime));

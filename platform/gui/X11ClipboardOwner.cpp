@@ -41,7 +41,7 @@ std::shared_ptr<X11ClipboardOwner> X11ClipboardOwner::running()
 std::shared_ptr<X11ClipboardOwner> X11ClipboardOwner::shared()
 {
     std::lock_guard<std::mutex> lock(registry());
-    if (std::shared_ptr<X11ClipboardOwner> owner = current().lock())
+    if (std::shared_ptr<X11ClipboardOwner> owner = current().lock(); owner && !owner->hasEnded())
         return owner;
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
@@ -99,13 +99,21 @@ xcb_atom_t X11ClipboardOwner::atom(const char* name)
     return atom;
 }
 
-bool X11ClipboardOwner::own(const std::string& copied, xcb_timestamp_t time)
+void X11ClipboardOwner::own(const std::string& copied, xcb_timestamp_t time)
 {
     std::unique_lock<std::mutex> lock(mutex);
-    copy = std::make_pair(copied, time);
+    if (ended)
+        return;
+    copy = Copy{copied, time};
+    const unsigned asked = ++copiesAsked;
     wakeServer();
-    taken.wait_for(lock, kCopyTime, [this] { return !copy; });
-    return !copy && copyOwned;
+    taken.wait_for(lock, kCopyTime, [&] { return copiesTaken >= asked || ended; });
+}
+
+bool X11ClipboardOwner::hasEnded()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return ended;
 }
 
 std::optional<std::string> X11ClipboardOwner::ownText()
@@ -138,6 +146,9 @@ void X11ClipboardOwner::serve()
             takeClipboard();
         }
     }
+    std::lock_guard<std::mutex> lock(mutex);
+    ended = true;
+    taken.notify_all();
 }
 
 void X11ClipboardOwner::handle(const xcb_generic_event_t& event)
@@ -149,7 +160,9 @@ void X11ClipboardOwner::handle(const xcb_generic_event_t& event)
         answer(reinterpret_cast<const xcb_selection_request_event_t&>(event));
         break;
     case XCB_SELECTION_CLEAR:
-        if (reinterpret_cast<const xcb_selection_clear_event_t&>(event).selection == clipboard) {
+        // A clear may come after this process took the clipboard back.
+        if (reinterpret_cast<const xcb_selection_clear_event_t&>(event).selection == clipboard
+            && !ownsClipboard()) {
             std::lock_guard<std::mutex> lock(mutex);
             text.reset();
         }
@@ -164,19 +177,26 @@ void X11ClipboardOwner::takeClipboard()
     std::unique_lock<std::mutex> lock(mutex);
     if (!copy)
         return;
-    const auto [copied, time] = *copy;
+    const Copy taking = std::move(*copy);
+    copy.reset();
+    const unsigned serial = copiesAsked;
     lock.unlock();
-    xcb_set_selection_owner(connection, window, clipboard, time);
+    xcb_set_selection_owner(connection, window, clipboard, taking.time);
+    const bool owned = ownsClipboard();
+    lock.lock();
+    if (owned)
+        text = taking.text;
+    copiesTaken = serial;
+    taken.notify_all();
+}
+
+bool X11ClipboardOwner::ownsClipboard()
+{
     xcb_get_selection_owner_reply_t* reply =
         xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, clipboard), nullptr);
     const bool owned = reply && reply->owner == window;
     std::free(reply);
-    lock.lock();
-    if (owned)
-        text = copied;
-    copyOwned = owned;
-    copy.reset();
-    taken.notify_all();
+    return owned;
 }
 
 void X11ClipboardOwner::answer(const xcb_selection_request_event_t& request)

@@ -31,9 +31,12 @@ public:
     X11ClipboardOwner(const X11ClipboardOwner&) = delete;
     X11ClipboardOwner& operator=(const X11ClipboardOwner&) = delete;
 
-    // Puts text on the clipboard as of the server time of the user's event;
-    // tells whether the server gave the clipboard to this process.
-    bool own(const std::string& text, xcb_timestamp_t time);
+    // Puts text on the clipboard as of the server time of the user's event,
+    // waiting a moment for the server to give it to this process.
+    void own(const std::string& text, xcb_timestamp_t time);
+    // Whether the connection to the server is lost: then the owner answers
+    // nobody, and a new one must take its place.
+    bool hasEnded();
     // What this process copied, while it holds the clipboard.
     std::optional<std::string> ownText();
     // The window through which the clipboard is held.
@@ -47,6 +50,7 @@ private:
     void serve();
     void handle(const xcb_generic_event_t& event);
     void takeClipboard();
+    bool ownsClipboard();
     void answer(const xcb_selection_request_event_t& request);
     void wakeServer();
 
@@ -62,10 +66,15 @@ private:
     std::condition_variable taken;
     // The text this process holds the clipboard with, none while it does not.
     std::optional<std::string> text;
-    // A copy waiting for the serving thread to take the clipboard with it,
-    // and whether the server gave it the clipboard for the last one.
-    std::optional<std::pair<std::string, xcb_timestamp_t>> copy;
-    bool copyOwned = false;
+    // The copy waiting for the serving thread to take the clipboard with it;
+    // copies are counted, so that each waits for its own to be taken.
+    struct Copy {
+        std::string text;
+        xcb_timestamp_t time;
+    };
+    std::optional<Copy> copy;
+    unsigned copiesAsked = 0, copiesTaken = 0;
+    bool ended = false;
 
     std::atomic<bool> stopping{false};
     std::thread server;
