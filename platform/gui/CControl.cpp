@@ -68,6 +68,8 @@ CMouseEventResult CControl::onMouseCancel()
 
 void CControl::beginDrag()
 {
+    if (dragging)
+        return;
     beginEdit();
     dragging = true;
 }

@@ -28,7 +28,7 @@ CMouseEventResult CKickButton::onMouseDown(CPoint&, const CButtonState& buttons)
 {
     if (!buttons.isLeftButton())
         return kMouseEventNotHandled;
-    beginEdit();
+    beginDrag();
     value = vmax;
     valueChanged();
     invalid();
@@ -37,7 +37,7 @@ CMouseEventResult CKickButton::onMouseDown(CPoint&, const CButtonState& buttons)
 
 CMouseEventResult CKickButton::onMouseMoved(CPoint& where, const CButtonState& buttons)
 {
-    if (!buttons.isLeftButton())
+    if (!isDragging() || !buttons.isLeftButton())
         return kMouseEventNotHandled;
     // Held down but moved off, it shows off until the pointer comes back.
     value = size.pointInside(where) ? vmax : vmin;
@@ -48,11 +48,23 @@ CMouseEventResult CKickButton::onMouseMoved(CPoint& where, const CButtonState& b
 
 CMouseEventResult CKickButton::onMouseUp(CPoint&, const CButtonState&)
 {
+    return release();
+}
+
+// A press taken away still lets the button go, so the host hears its gesture end.
+CMouseEventResult CKickButton::onMouseCancel()
+{
+    return release();
+}
+
+CMouseEventResult CKickButton::release()
+{
+    if (!isDragging())
+        return kMouseEventNotHandled;
     value = vmin;
     valueChanged();
     invalid();
-    endEdit();
-    return kMouseEventHandled;
+    return endDrag();
 }
 
 bool CKickButton::isTypeOf(IdStringPtr type) const

@@ -18,6 +18,7 @@ public:
     CMouseEventResult onMouseDown(CPoint& where, const CButtonState& buttons) override;
     CMouseEventResult onMouseUp(CPoint& where, const CButtonState& buttons) override;
     CMouseEventResult onMouseMoved(CPoint& where, const CButtonState& buttons) override;
+    CMouseEventResult onMouseCancel() override;
     bool isTypeOf(IdStringPtr type) const override;
 
     CCoord getHeightOfOneImage() const { return heightOfOneImage; }
@@ -26,6 +27,8 @@ public:
 protected:
     // Draws frame `frame` of the film, counted from the offset.
     void drawFrame(CDrawContext* context, int32_t frame);
+    // Off again, the end of the press's gesture.
+    CMouseEventResult release();
 
     CCoord heightOfOneImage;
     CPoint offset;

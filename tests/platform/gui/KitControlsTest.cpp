@@ -104,3 +104,18 @@ TEST(CKickButton, IsOnWhileHeldOverItAndOffWhenReleased)
     EXPECT_EQ(0.f, button.getValue());
     EXPECT_EQ((std::vector<std::string>{"begin 5", "changed 5 1", "changed 5 0", "end 5"}), log.take());
 }
+
+// A press the frame takes away (a grab) ends as a release does, and only once.
+TEST(CKickButton, ACancelledPressLetsGoAndEndsItsGesture)
+{
+    auto* film = new CBitmap(10, 20);
+    EditLog log;
+    CKickButton button(CRect(0, 0, 10, 10), &log, 5, 10, film, CPoint(0, 0));
+    film->forget();
+    CPoint inside(5, 5);
+    button.onMouseDown(inside, kLButton);
+    EXPECT_EQ(kMouseEventHandled, button.onMouseCancel());
+    EXPECT_EQ(0.f, button.getValue());
+    EXPECT_EQ(kMouseEventNotHandled, button.onMouseUp(inside, kLButton));
+    EXPECT_EQ((std::vector<std::string>{"begin 5", "changed 5 1", "changed 5 0", "end 5"}), log.take());
+}
