@@ -1,8 +1,8 @@
 // Built with AVX2 and nothing more: no FMA, so that every lane rounds each
 // product and each sum on its own, as the two-lane kernels do. Nothing here
 // calls inline code that other units compile too: the lanes' own code is in
-// anonymous namespaces, the recursion and the mix are instantiated for the
-// four-lane vector only.
+// anonymous namespaces, and the recursion is instantiated for the four-lane
+// vector only, its always-inline step with a lambda of this unit.
 #include "engine/QuadLanes.h"
 #include "engine/StereoPair.h"
 #include "engine/StripArithmetic.h"

@@ -46,9 +46,14 @@ template <typename T>
 int quietestSample(const T* x, int n)
 {
     int e = 0;
-    for (int i = 1; i < n; ++i)
-        if (std::fabs(fromHost(x[i])) < std::fabs(fromHost(x[e])))
+    double quietest = n > 0 ? std::fabs(fromHost(x[0])) : 0.0;
+    for (int i = 1; i < n; ++i) {
+        const double magnitude = std::fabs(fromHost(x[i]));
+        if (magnitude < quietest) {
             e = i;
+            quietest = magnitude;
+        }
+    }
     return e;
 }
 

@@ -129,8 +129,17 @@ void advanceRamps(StripProcessorK84& s, int n, PieceGains& gains)
     s.rampLeft = left;
 }
 
-// The same where no band uses the gains: the samples still on the ramps add
-// their steps one by one, the rest only land on the targets.
+// The gains on their targets, where every ramp ends.
+void landRamps(StripProcessorK84& s)
+{
+    s.gLowCur = s.gLowDest;
+    s.gMidCur = s.gMidDest;
+    s.gHighCur = s.gHighDest;
+    s.outCur = s.outDest;
+}
+
+// The same as advanceRamps where no band uses the gains: the samples still on
+// the ramps add their steps one by one, the rest only land on the targets.
 void skipRamps(StripProcessorK84& s, int n)
 {
     const uint64_t stepped = std::min<uint64_t>(s.rampLeft, static_cast<uint64_t>(n));
@@ -141,12 +150,8 @@ void skipRamps(StripProcessorK84& s, int n)
         s.outCur += s.outStep;
     }
     s.rampLeft -= stepped;
-    if (stepped < static_cast<uint64_t>(n)) {
-        s.gLowCur = s.gLowDest;
-        s.gMidCur = s.gMidDest;
-        s.gHighCur = s.gHighDest;
-        s.outCur = s.outDest;
-    }
+    if (stepped < static_cast<uint64_t>(n))
+        landRamps(s);
 }
 
 // Every section of a strip is first-order but the bells' band-pass, and
@@ -317,10 +322,7 @@ public:
         bandGains[kLowSlot] = s.gLowDest;
         bandGains[kMidSlot] = s.gMidDest;
         bandGains[kHighSlot] = s.gHighDest;
-        s.gLowCur = s.gLowDest;
-        s.gMidCur = s.gMidDest;
-        s.gHighCur = s.gHighDest;
-        s.outCur = s.outDest;
+        landRamps(s);
     }
     SteadyGain<double> band(BandSlot slot) const { return {bandGains[slot]}; }
     SteadyGain<double> out() const { return {outGain}; }
@@ -612,10 +614,7 @@ void StripProcessorK84::resume(double rate)
     highCut->suspend(true);
     // Re-derives the band filters at the new rate; the gains then jump.
     updateParalellOnePole();
-    outCur = outDest;
-    gLowCur = gLowDest;
-    gMidCur = gMidDest;
-    gHighCur = gHighDest;
+    landRamps(*this);
     rampLength = glideLengthFor(rate);
     rampLeft = 0;
     gLowStep = gMidStep = gHighStep = outStep = 0.0;
