@@ -91,6 +91,16 @@ void TemplateProcessor::resumeVEK(double sampleRate)
     outParamChanged.store(true, std::memory_order_release);
 }
 
+double TemplateProcessor::takeLatencyChange()
+{
+    if (!outParamChanged.exchange(false, std::memory_order_acquire))
+        return -1.0;
+    const double latency = getOutParamChangeVEK(Edition::kIdLatency);
+    if (latency != -1.0)
+        outParamChanged.store(true, std::memory_order_relaxed);
+    return latency;
+}
+
 double TemplateProcessor::getOutParamChangeVEK(long id)
 {
     if (id != Edition::kIdLatency)

@@ -31,6 +31,11 @@ public:
     bool canDoubleReplacingVEK() const { return true; }
     // The latency in seconds when it changed since the last report, else -1.
     double getOutParamChangeVEK(long id);
+    // The latency output's consumer polls through this while the flag is
+    // set: the flag is taken before the poll and raised again while the poll
+    // answers, so that a re-rating on another thread during the poll is seen
+    // at the next call. -1 when there is nothing to report.
+    double takeLatencyChange();
 
     void setParameterVEK(long id, float value);
     void updateExt();
@@ -38,8 +43,7 @@ public:
     void processReplacingVEK(float** in, float** out, int n);
     void processDoubleReplacingVEK(double** in, double** out, int n);
 
-    // Set by resumeVEK; the latency output's consumer polls while it is set
-    // and clears it.
+    // Set by resumeVEK, with release order after the new latency.
     std::atomic<bool> outParamChanged{false};
     int32_t processMode = -1;
     // The speaker arrangement, set on the dispatcher's thread.

@@ -74,13 +74,20 @@ void LinkingController::setPresetNo(int32 preset)
 void LinkingController::setK84LinkedParam(ParamID id, ParamValue value)
 {
     if (id == static_cast<ParamID>(kIdLink)) {
-        linkState.store(static_cast<int32>(value + 0.5), std::memory_order_relaxed);
+        // Off at once, on only once the offsets are taken, so that a value
+        // the host sets on another thread meanwhile moves no partner by the
+        // offsets of an earlier link.
+        const int32 state = static_cast<int32>(value + 0.5);
+        if (state != 1)
+            linkState.store(state, std::memory_order_release);
         takeLinkOffsets();
+        if (state == 1)
+            linkState.store(state, std::memory_order_release);
         return;
     }
     ParamID partner = 0;
     ParamValue partnerValue = 0.0;
-    if (linkState.load(std::memory_order_relaxed) != 1 || !findPartner(id, value, partner, partnerValue))
+    if (linkState.load(std::memory_order_acquire) != 1 || !findPartner(id, value, partner, partnerValue))
         return;
     partnerValue = std::clamp(partnerValue, 0.0, 1.0);
     VEKPresetSystemController3::setParamNormalized(partner, partnerValue);

@@ -120,7 +120,7 @@ tresult TemplateEffect3::process(ProcessData& data)
         applyParameterChanges(*data.inputParameterChanges);
     if (data.numInputs > 0 && data.numOutputs > 0 && data.inputs && data.outputs)
         processAudio(data);
-    if (data.outputParameterChanges && outParamChanged.load(std::memory_order_relaxed))
+    if (data.outputParameterChanges)
         reportLatency(*data.outputParameterChanges);
     return kResultOk;
 }
@@ -158,11 +158,9 @@ void TemplateEffect3::processAudio(ProcessData& data)
 
 void TemplateEffect3::reportLatency(IParameterChanges& changes)
 {
-    const double latency = getOutParamChangeVEK(Edition::kIdLatency);
-    if (latency == -1.0) {
-        outParamChanged.store(false, std::memory_order_relaxed);
+    const double latency = takeLatencyChange();
+    if (latency == -1.0)
         return;
-    }
     int32 queueIndex = 0;
     int32 pointIndex = 0;
     if (IParamValueQueue* queue = changes.addParameterData(Edition::kIdLatency, queueIndex))

@@ -96,22 +96,16 @@ void VEKEditorWrapper::close()
     releaseView();
 }
 
-// One latency poll per idle call; the report of -1 ends the polling until
-// the processor is re-rated. The flag is taken before the poll, so a re-rating
-// on another thread while the poll runs raises it again for the next idle.
-// Notices other threads raised meanwhile reach the open editors here, on the
+// One latency poll per idle call, until the processor has nothing more to
+// report. Notices other threads raised meanwhile reach the open editors here, on the
 // GUI thread, before the editor's timers run and its frames redraw.
 void VEKEditorWrapper::idle()
 {
     if (!controller)
         return;
-    if (wrapper->outParamChanged.exchange(false, std::memory_order_acquire)) {
-        const double latency = wrapper->getOutParamChangeVEK(Edition::kIdLatency);
-        if (latency != -1.0) {
-            wrapper->setParamNormalized(Edition::kIdLatency, latency);
-            wrapper->outParamChanged.store(true, std::memory_order_relaxed);
-        }
-    }
+    const double latency = wrapper->takeLatencyChange();
+    if (latency != -1.0)
+        wrapper->setParamNormalized(Edition::kIdLatency, latency);
     wrapper->deliverPendingNotices();
     VSTGUI::RunLoop::instance().pump();
 }
