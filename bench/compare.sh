@@ -13,9 +13,10 @@
 # --instructions each block's instructions are counted under callgrind
 # instead: slower, but steady whatever else the machine does.
 #
-# VEK_BENCH_CPU (5), VEK_BENCH_ROUNDS (5), VEK_BENCH_MIN_TIME (0.5 seconds) and
-# VEK_BENCH_FILTER (a regular expression of benchmark names, all by default)
-# tune the run.
+# VEK_BENCH_CPU (the machine's last core), VEK_BENCH_ROUNDS (5),
+# VEK_BENCH_MIN_TIME (0.5 seconds) and VEK_BENCH_FILTER (a regular expression
+# of benchmark names, all by default) tune the run. What the build needs, and
+# valgrind for --instructions, is installed first when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,8 +25,10 @@ if [[ ${1:-} == --instructions ]]; then
     mode=instructions
     shift
 fi
+if [[ $mode == instructions ]]; then bash scripts/setup.sh valgrind; else bash scripts/setup.sh; fi
 base=${1:-e0e9621}
-cpu=${VEK_BENCH_CPU:-5}
+# The last core: on a small machine the first one takes most interrupts.
+cpu=${VEK_BENCH_CPU:-$(($(nproc) - 1))}
 rounds=${VEK_BENCH_ROUNDS:-5}
 min_time=${VEK_BENCH_MIN_TIME:-0.5}
 filter=${VEK_BENCH_FILTER:-.}

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Builds both editions and runs every test; then builds everything again with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests there
-# (benchmarks excepted, to keep CI short); last, the tests of the effect as
-# hosts drive it, on several threads at once, and those of the editor kit,
-# under ThreadSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests there;
+# last, the tests of the effect as hosts drive it, on several threads at once,
+# and those of the editor kit, under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -24,7 +23,7 @@ cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build/asan --output-on-failure -j "$jobs" -E 'Benchmark'
+  ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
 # Only these programs and what they link are built with ThreadSanitizer (the
 # effect as hosts drive it, and the editor kit, whose clipboard owner runs a
