@@ -1,13 +1,10 @@
 #pragma once
 
-#include <array>
-#include <atomic>
-#include <thread>
-
 #include "engine/TemplateProcessor.h"
 #include "platform/vst2/AudioEffectX.h"
 #include "shell/ParameterQueue.h"
 #include "shell/TemplateController3.h"
+#include "shell/ThreadMark.h"
 
 namespace Velmarin {
 
@@ -73,29 +70,20 @@ private:
     void vst2ParameterName(VstInt32 index, char* text);
     void announceLatency();
     void drainParameterQueue();
-    using ThreadMark = std::atomic<std::thread::id>;
-    ThreadMark* markStateSettingThread();
     bool editsReachHost() const;
 
     // Applies state the host sets itself (the start-up presets, a chunk, a
     // parameter value): meanwhile nothing this thread does reaches the host as
-    // an edit. Other threads still report theirs, so no gesture of the user's
-    // loses its end.
+    // an edit, however many threads do so at once. Other threads still report
+    // theirs, so no gesture of the user's loses its end.
     template <class Apply>
     auto setByHost(Apply&& apply)
     {
-        ThreadMark* mark = markStateSettingThread();
-        const auto result = apply();
-        if (mark)
-            mark->store(std::thread::id(), std::memory_order_relaxed);
-        return result;
+        const ThreadMark settingHostState(this);
+        return apply();
     }
 
     ParameterQueue paramQueue;
-    // The threads applying host state now, one mark each: the dispatcher's and
-    // those of the host's setParameter, the audio thread among them.
-    std::array<ThreadMark, 4> stateSettingThreads{};
-    static_assert(ThreadMark::is_always_lock_free, "the host sets values from the audio thread");
 };
 
 } // namespace Velmarin

@@ -38,26 +38,9 @@ VEKEffectWrapper::tresult VEKEffectWrapper::setParamNormalized(ParamID tag, Para
     return Steinberg::kResultOk;
 }
 
-// A thread only ever finds its own mark, so only the threads applying state
-// the host set itself are kept quiet. Should more threads do so at once than
-// there are marks, the last ones are heard: nothing the user does is silenced.
-VEKEffectWrapper::ThreadMark* VEKEffectWrapper::markStateSettingThread()
-{
-    for (ThreadMark& mark : stateSettingThreads) {
-        std::thread::id unmarked;
-        if (mark.compare_exchange_strong(unmarked, std::this_thread::get_id(), std::memory_order_relaxed))
-            return &mark;
-    }
-    return nullptr;
-}
-
 bool VEKEffectWrapper::editsReachHost() const
 {
-    const std::thread::id self = std::this_thread::get_id();
-    for (const ThreadMark& mark : stateSettingThreads)
-        if (mark.load(std::memory_order_relaxed) == self)
-            return false;
-    return true;
+    return !ThreadMark::isMarked(this);
 }
 
 VEKEffectWrapper::tresult VEKEffectWrapper::performEdit(ParamID tag, ParamValue value)

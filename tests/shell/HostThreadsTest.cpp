@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -83,5 +84,65 @@ TEST(HostThreads, AudioAutomationPresetsAndChunksRunTogether)
     EXPECT_EQ(refused, 0) << "of " << chunks << " chunks";
     EXPECT_TRUE(outputFinite);
 }
+
+#if defined(VEK_EDITION_FULL)
+// Holds each of the next n host values inside the effect until all n are
+// there at once, so that they overlap however few cores the machine has.
+class GatheringWrapper : public VEKEffectWrapper {
+public:
+    GatheringWrapper() : VEKEffectWrapper(RecordingHost::callback, kProductTag) {}
+
+    void gather(int values) { outside = values; }
+
+    tresult setParamNormalized(ParamID tag, ParamValue value) override
+    {
+        if (outside.load() > 0) {
+            outside.fetch_sub(1);
+            while (outside.load() > 0)
+                std::this_thread::yield();
+        }
+        return VEKEffectWrapper::setParamNormalized(tag, value);
+    }
+
+private:
+    std::atomic<int> outside{0};
+};
+
+// A host driving one effect from a pool of workers, more of them than the
+// machine has cores: however many threads set linked values at once, the
+// partners the link moves stay as unheard as the values the host set.
+TEST(HostThreads, LinkPartnersOfValuesSetOnManyThreadsAtOnceAreNeverHeard)
+{
+    constexpr int kCalls = 100000;
+    for (const int threads : {5, 16}) {
+        TemporaryConfigHome configHome;
+        RecordingHost host;
+        auto* wrapper = new GatheringWrapper;
+        HostedEffect hosted(wrapper->getAeffect());
+        ASSERT_EQ(wrapper->getLinkState(), 1);
+        host.clear();
+
+        wrapper->gather(threads);
+        std::vector<std::thread> workers;
+        for (int worker = 0; worker < threads; ++worker)
+            workers.emplace_back([&, worker] {
+                // Every identifier from the first drive on has a partner.
+                std::uniform_int_distribution<int> linked(kIdDriveL, kNumParams - 1);
+                std::uniform_real_distribution<float> value(0.0f, 1.0f);
+                std::minstd_rand random(static_cast<unsigned>(worker + 1));
+                for (int call = worker; call < kCalls; call += threads)
+                    hosted.setParameter(linked(random), value(random));
+            });
+        for (std::thread& worker : workers)
+            worker.join();
+
+        long edits = 0;
+        for (const HostCall& call : host.calls())
+            edits += call.opcode == audioMasterAutomate || call.opcode == audioMasterBeginEdit
+                     || call.opcode == audioMasterEndEdit;
+        EXPECT_EQ(edits, 0) << "heard on " << threads << " threads in " << kCalls << " calls";
+    }
+}
+#endif
 
 } // namespace

@@ -2,9 +2,13 @@
 // VSTPluginMain, every call through the effect record.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "HostedEffect.h"
@@ -12,6 +16,7 @@
 #include "RecordingHost.h"
 #include "TemporaryConfigHome.h"
 #include "editions/Edition.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -463,6 +468,65 @@ TEST_F(PluginTest, NoEffectForAHostWithoutAVersionOrWithoutACallback)
 TEST_F(PluginTest, ExportsOnlyTheEntryPoint)
 {
     EXPECT_EQ(PluginLibrary::definedDynamicSymbols(VEK_PLUGIN), std::vector<std::string>{"VSTPluginMain"});
+}
+
+struct Allocations {
+    long news;
+    long mallocBytes;
+};
+
+// What malloc holds in all its arenas; the other threads are idle meanwhile.
+long mallocBytesInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>(info.uordblks + info.hblkhd);
+}
+
+// The calling thread's first calls into the effects: every value set again.
+Allocations setEveryValueOnce(const std::vector<AEffect*>& effects)
+{
+    const long heldBefore = mallocBytesInUse();
+    AllocationCounter::arm();
+    for (AEffect* effect : effects)
+        for (VstInt32 id = 0; id < effect->numParams; ++id)
+            effect->setParameter(effect, id, effect->getParameter(effect, id));
+    AllocationCounter::disarm();
+    return {AllocationCounter::count(), mallocBytesInUse() - heldBefore};
+}
+
+// Both editions loaded side by side, as in a host holding both: a host
+// thread's first values allocate nothing in either, whether the thread is
+// older than the plug-ins or younger, for any such thread may be the audio
+// thread.
+TEST(PluginThreadsTest, AThreadsFirstValuesAllocateNothingWithBothEditionsLoaded)
+{
+    TemporaryConfigHome configHome;
+    RecordingHost host;
+    std::vector<AEffect*> effects;
+    std::atomic<bool> loaded{false};
+    Allocations older{}, younger{};
+    std::thread olderThread([&] {
+        while (!loaded)
+            std::this_thread::yield();
+        older = setEveryValueOnce(effects);
+    });
+    PluginLibrary own(VEK_PLUGIN), other(VEK_OTHER_PLUGIN);
+    std::vector<std::unique_ptr<HostedEffect>> hosted;
+    for (const PluginLibrary* library : {&own, &other}) {
+        EXPECT_TRUE(library->isLoaded()) << library->loadError();
+        hosted.push_back(std::make_unique<HostedEffect>(library->createEffect(RecordingHost::callback)));
+        if (hosted.back()->record())
+            effects.push_back(hosted.back()->record());
+    }
+    loaded = true;
+    olderThread.join();
+    ASSERT_EQ(effects.size(), 2u);
+    std::thread([&] { younger = setEveryValueOnce(effects); }).join();
+
+    EXPECT_EQ(older.news, 0);
+    EXPECT_EQ(older.mallocBytes, 0);
+    EXPECT_EQ(younger.news, 0);
+    EXPECT_EQ(younger.mallocBytes, 0);
 }
 
 // Scanners load, query and close a plug-in over and over; under the address
