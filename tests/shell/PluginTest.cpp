@@ -548,4 +548,19 @@ TEST(PluginLifetimeTest, LoadingAndClosingAThousandTimesLeavesNothingBehind)
     }
 }
 
+// A host that opens both editions and closes them in the order it opened them,
+// session after session: each edition's thread storage comes from glibc's
+// static reserve, which a library closed out of order would never give back.
+TEST(PluginLifetimeTest, BothEditionsOpenedAndClosedInOpeningOrderStillLoadAfterAThousandRounds)
+{
+    for (int round = 0; round < 1000; ++round) {
+        auto first = std::make_unique<PluginLibrary>(VEK_PLUGIN);
+        auto second = std::make_unique<PluginLibrary>(VEK_OTHER_PLUGIN);
+        ASSERT_TRUE(first->isLoaded()) << "round " << round << ": " << first->loadError();
+        ASSERT_TRUE(second->isLoaded()) << "round " << round << ": " << second->loadError();
+        first.reset();
+        second.reset();
+    }
+}
+
 } // namespace
