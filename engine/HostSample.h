@@ -6,13 +6,20 @@
 
 // How samples cross between the host's sample type and the engine's doubles.
 
+// The loudest host sample the engine takes in: +200 dBFS, a level no mix
+// carries in earnest, and from anything up to it the filters settle within a
+// second. Beyond it come only the values an upstream plug-in passes through
+// on its way to inf.
+constexpr double kLoudestHostSample = 1e10;
+
 // A host sample as the engine takes it. One that is not finite would keep
-// every filter it reaches at NaN for good, so it counts as silence.
+// every filter it reaches at NaN for good, and one beyond the loudest would
+// hold them at the limiter for seconds, so both count as silence.
 template <typename T>
 inline double fromHost(T x)
 {
     const double v = static_cast<double>(x);
-    return std::isfinite(v) ? v : 0.0;
+    return std::fabs(v) <= kLoudestHostSample ? v : 0.0;
 }
 
 // An engine sample as the host gets it. A float below the smallest normal one
