@@ -210,7 +210,8 @@ TEST(TemplateProcessorHostSample, FloatOutputRecoversFromHugeSamples)
 
 // State that went bad all the same, here fed straight into every stage and
 // set into the gains on their way, is forgotten at the next resume: from then
-// on the output keeps the level of a twin that never went bad.
+// on the output keeps the level of a twin that never went bad. Until then
+// nothing that is not finite reaches the host.
 TEST(TemplateProcessorHostSample, ResumeForgetsAPoisonedState)
 {
     const std::vector<scenarios::Setting> settings = scenarios::heaviest();
@@ -240,6 +241,7 @@ TEST(TemplateProcessorHostSample, ResumeForgetsAPoisonedState)
         p.upStage1.processStereo(in.data(), in.data(), out.data(), out.data(), TemplateProcessor::kSubBlock);
         p.downStage2x.processStereo(in.data(), in.data(), out.data(), out.data(), n);
         const Stereo<double> poisoned = harness::run(p, noise, 128);
+        EXPECT_TRUE(allFinite(poisoned));
         ASSERT_NE(-1, firstWindowOffLevel(harness::run(twin, noise, 128), poisoned, kResamplerSpan));
 
         p.resumeVEK(44100.0);
@@ -344,6 +346,35 @@ TEST(TemplateProcessorHostSample, FloatOutputHoldsNoSubnormals)
         }
     }
     EXPECT_GT(subnormalsRounded, 0);
+}
+
+// Nothing that is not finite goes out, nor a double the conversion to float
+// would make inf: each goes out as silence. Every other value goes out as it
+// is, a float subnormal as a zero of its sign.
+TEST(HostSample, OnlyFiniteSamplesGoOut)
+{
+    const struct {
+        double engine, asFloat, asDouble;
+    } cases[] = {
+        {0.25, 0.25, 0.25},
+        {-kLoudestHostSample, -kLoudestHostSample, -kLoudestHostSample},
+        {kFloatMax, kFloatMax, kFloatMax},
+        {-1e39, 0.0, -1e39},
+        {std::numeric_limits<double>::max(), 0.0, std::numeric_limits<double>::max()},
+        {kInf, 0.0, 0.0},
+        {-kInf, 0.0, 0.0},
+        {kNaN, 0.0, 0.0},
+        {-1e-40, -0.0, -1e-40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.engine);
+        const float narrow = toHost<float>(c.engine);
+        const double wide = toHost<double>(c.engine);
+        EXPECT_EQ(static_cast<float>(c.asFloat), narrow);
+        EXPECT_EQ(std::signbit(c.asFloat), std::signbit(narrow));
+        EXPECT_EQ(c.asDouble, wide);
+        EXPECT_EQ(std::signbit(c.asDouble), std::signbit(wide));
+    }
 }
 
 } // namespace
