@@ -4,6 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "engine/HostSample.h"
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -12,6 +14,11 @@ constexpr double kMinRate = 20000.0;
 constexpr double kMaxRate = 400000.0;
 constexpr double kFallbackRate = 44100.0;
 constexpr double kGlideMilliseconds = 150.0;
+
+// The heaviest settings take the loudest host sample to about a thousand
+// times its level in a filter's history; a history a thousand times beyond
+// that was left by a fault, not by any input.
+constexpr double kLargestHistory = 1e6 * kLoudestHostSample;
 
 // The exponent that lowers Q as the frequency nears half the rate, and the
 // fraction of the rate that counts as half; 0 for the types without it.
@@ -124,16 +131,17 @@ void Filter::suspend(bool flag)
 {
     suspended = flag;
     makeCurrDest();
-    forgetNonFiniteHistory();
+    forgetHistoryNoInputLeaves();
 }
 
-// A history that is not finite keeps the section's output at NaN for good;
-// the host's suspend and resume is where it starts again from silence. A
-// finite history carries over.
-void Filter::forgetNonFiniteHistory()
+// A history that is not finite keeps the section's output at NaN for good,
+// and one no input can leave keeps it at the limiter for seconds; the host's
+// suspend and resume is where it starts again from silence. Any other
+// history carries over.
+void Filter::forgetHistoryNoInputLeaves()
 {
     for (double held : {x0, x1, x2, y0, y1, y2}) {
-        if (!std::isfinite(held)) {
+        if (!(std::fabs(held) <= kLargestHistory)) {
             x0 = x1 = x2 = y0 = y1 = y2 = 0.0;
             return;
         }

@@ -154,7 +154,7 @@ protected:
     void advanceGlide();
     void resetPositions();
     void clearGlide();
-    void forgetNonFiniteHistory();
+    void forgetHistoryNoInputLeaves();
 
 private:
     template <bool Saturating, typename Output>

@@ -8,6 +8,7 @@
 
 #include "engine/DryWetFilter.h"
 #include "engine/Filter.h"
+#include "engine/HostSample.h"
 
 namespace {
 
@@ -257,13 +258,16 @@ TEST(Filter, UnsuspendedFilterGlidesToItsTargetInOneGlideLength)
         EXPECT_EQ(f.destCoeffs[c], f.coeffs[c]);
 }
 
-TEST(Filter, SuspendKeepsAFiniteHistoryAndForgetsOneThatIsNot)
+TEST(Filter, SuspendKeepsAHistoryInputCanLeaveAndForgetsAnyOther)
 {
     const double kInf = std::numeric_limits<double>::infinity();
-    for (double bad : {std::numeric_limits<double>::quiet_NaN(), kInf, -kInf}) {
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), kInf, -kInf, 1e30, -1e200}) {
         Filter f = makeOnFilter(Filter::kPeak, kRate, 1000.0, 1.0, 6.0);
         std::vector<double> x = noise(32);
         f.processFrame(x.data(), 32);
+        // The loudest sample the engine takes in leaves a history that carries over.
+        x.assign(1, -kLoudestHostSample);
+        f.processFrame(x.data(), 1);
         const Filter finite = f;
         f.suspend(true);
         EXPECT_EQ(finite.x1, f.x1);
@@ -271,12 +275,13 @@ TEST(Filter, SuspendKeepsAFiniteHistoryAndForgetsOneThatIsNot)
         EXPECT_EQ(finite.y1, f.y1);
         EXPECT_EQ(finite.y2, f.y2);
 
-        // Once one sample is not finite, every later output is NaN until a suspend.
+        // Once one sample is not finite or beyond any input, every later
+        // output stays far off until a suspend.
         x.assign(1, bad);
         f.processFrame(x.data(), 1);
         x = noise(32);
         f.processFrame(x.data(), 32);
-        EXPECT_TRUE(std::isnan(x.back())) << bad;
+        EXPECT_FALSE(std::fabs(x.back()) < 1e20) << bad;
         f.suspend(true);
         for (double held : {f.x0, f.x1, f.x2, f.y0, f.y1, f.y2})
             EXPECT_EQ(0.0, held);
