@@ -59,8 +59,10 @@ bool FilePreferences::makeFolder() const
 
 std::string FilePreferences::pathOf(const std::string& key) const
 {
-    if (folder.empty() || !isPlainName(key))
+    if (folder.empty() || !isPlainName(key)) {
+        errno = EINVAL;
         return {};
+    }
     return folder + '/' + key;
 }
 
