@@ -1,6 +1,7 @@
 #include "editor/VEKPresetSystemEditor3.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -65,6 +66,39 @@ int32 presetOfFieldValue(float value)
 std::string recordName(const presetrecord& record)
 {
     return std::string(record.name, strnlen(record.name, sizeof record.name));
+}
+
+// What the user reads under a file's name, or an entry's, to learn why it
+// could not be loaded or saved; empty when there is nothing more to say.
+std::string reasonOf(const FileFailure& failure, bool bank, bool reversed)
+{
+    switch (failure.kind) {
+    case FileFailure::Kind::NotOurs:
+        return std::string("It is not a ") + (bank ? "bank" : "preset") + " file of " + Edition::kProductName + ".";
+    case FileFailure::Kind::OtherEdition:
+        return std::string("It is a file of ") + Edition::kOtherProductName + ", not of " + Edition::kProductName
+               + ".";
+    case FileFailure::Kind::OtherKind:
+        return bank ? "It is a preset file, not a bank file." : "It is a bank file, not a preset file.";
+    case FileFailure::Kind::Damaged:
+        return reversed ? "It is damaged, or its bytes are not in the reversed order." : "It is damaged or incomplete.";
+    case FileFailure::Kind::System:
+        return failure.error ? std::strerror(failure.error) : "";
+    case FileFailure::Kind::None:
+        break;
+    }
+    return {};
+}
+
+std::string withReason(const std::string& headline, const std::string& reason)
+{
+    return reason.empty() ? headline : headline + "\n" + reason;
+}
+
+std::string fileAlert(const char* verb, bool bank, const std::string& path, const std::string& reason)
+{
+    return withReason(std::string("Could not ") + verb + (bank ? " bank" : " preset") + " file:\n\"" + path + "\"",
+                      reason);
 }
 
 } // namespace
@@ -530,13 +564,16 @@ void VEKPresetSystemEditor3::chooseAndLoad(bool bank, bool reversed)
         showMessage(kNoDialogProgram);
 }
 
+// A refused file changes nothing, and the user is told why.
 void VEKPresetSystemEditor3::loadChosen(bool bank, bool reversed, const std::string& path)
 {
     VEKPresetSystemController3* presets = store();
     if (!presets)
         return;
-    bank ? presets->loadBank(path.c_str(), reversed) : presets->loadPreset(path.c_str(), reversed);
-    sendNotice(bank ? kTagLoadBank : kTagLoadPreset);
+    if (bank ? presets->loadBank(path.c_str(), reversed) : presets->loadPreset(path.c_str(), reversed))
+        sendNotice(bank ? kTagLoadBank : kTagLoadPreset);
+    else
+        alert(fileAlert("load", bank, path, reasonOf(presets->lastFailure(), bank, reversed)));
 }
 
 void VEKPresetSystemEditor3::chooseAndSave(bool bank)
@@ -558,37 +595,31 @@ void VEKPresetSystemEditor3::chooseAndSave(bool bank)
         showMessage(kNoDialogProgram);
 }
 
-// A save that fails is told, and leaves the folder and file name the store
-// remembers as they were: the next dialog starts where the last good save went.
+// A failed save leaves the folder and file name the store remembers as they
+// were: the next dialog starts where the last good save went.
 void VEKPresetSystemEditor3::saveChosen(bool bank, const std::string& chosen)
 {
     VEKPresetSystemController3* presets = store();
     if (!presets)
         return;
-    char* folder = presets->getSzDir();
-    char* name = bank ? presets->getSzBankFile() : presets->getSzPresetFile();
-    char keptFolder[kPathBytes];
-    char keptName[kPathBytes];
-    std::memcpy(keptFolder, folder, kPathBytes);
-    std::memcpy(keptName, name, kPathBytes);
     char path[kDialogPathBytes] = {};
     // A path that does not fit, with its extension, is refused whole rather than cut.
     const bool fits = chosen.size() < sizeof path;
     if (fits)
         std::memcpy(path, chosen.data(), chosen.size());
-    if (fits && forceExtension(path, sizeof path, bank ? "vkb" : "vek")
-        && (bank ? presets->saveBank(path) : presets->savePreset(path)))
-        return;
-    std::memcpy(folder, keptFolder, kPathBytes);
-    std::memcpy(name, keptName, kPathBytes);
-    alert(std::string(bank ? "Could not save bank file:\n\"" : "Could not save preset file:\n\"")
-          + (fits ? path : chosen.c_str()) + "\"");
+    FileFailure failure = FileFailure::ofSystem(ENAMETOOLONG);
+    if (fits && forceExtension(path, sizeof path, bank ? "vkb" : "vek")) {
+        if (bank ? presets->saveBank(path) : presets->savePreset(path))
+            return;
+        failure = presets->lastFailure();
+    }
+    alert(fileAlert("save", bank, fits ? path : chosen, reasonOf(failure, bank, false)));
 }
 
 void VEKPresetSystemEditor3::tellIfFailed(bool succeeded, const std::string& failure)
 {
     if (!succeeded)
-        alert(failure);
+        alert(withReason(failure, reasonOf(store()->lastFailure(), false, false)));
 }
 
 // One opener at a time; its failure is told once it has ended.
