@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "editions/Edition.h"
@@ -19,6 +18,7 @@
 #include "platform/gui/CRockerSwitch.h"
 #include "platform/gui/CVSTGUITimer.h"
 #include "platform/gui/SharedPointer.h"
+#include "platform/system/HomeFolder.h"
 #include "platform/system/SpawnedDialogs.h"
 #include "platform/vst3/IPlugFrame.h"
 #include "shell/FileHelpers.h"
@@ -99,6 +99,18 @@ std::string fileAlert(const char* verb, bool bank, const std::string& path, cons
 {
     return withReason(std::string("Could not ") + verb + (bank ? " bank" : " preset") + " file:\n\"" + path + "\"",
                       reason);
+}
+
+// A preset's name as a file name the user sees: a slash or a control
+// character becomes "-", and leading dots and spaces go.
+std::string visibleFileName(const std::string& name)
+{
+    std::string visible;
+    for (const char c : name)
+        visible += c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '-' : c;
+    visible.erase(0, visible.find_first_not_of(". "));
+    visible.erase(visible.find_last_not_of(' ') + 1);
+    return visible;
 }
 
 } // namespace
@@ -581,18 +593,40 @@ void VEKPresetSystemEditor3::chooseAndSave(bool bank)
     VEKPresetSystemController3* presets = store();
     if (!frame || !dialogs || !presets || dialogs->isDialogOpen())
         return;
-    const char* extension = bank ? "vkb" : "vek";
-    char* lastName = bank ? presets->getSzBankFile() : presets->getSzPresetFile();
-    forceExtension(lastName, kPathBytes, extension);
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
     request.title = bank ? "Save bank" : "Save preset";
-    request.directory = presets->getSzDir();
     request.description = bank ? "VEK Bank" : "VEK Preset";
-    request.extension = extension;
-    request.defaultName = lastName;
+    request.extension = bank ? "vkb" : "vek";
+    proposeSaveTarget(request, bank);
     if (!dialogs->chooseFile(request, [this, bank](const std::string& path) { saveChosen(bank, path); }))
         showMessage(kNoDialogProgram);
+}
+
+// The folder and name of the last file used, as the store remembers them;
+// before there are any, a visible name in the user's home folder, so that
+// a user who just confirms finds the file again.
+void VEKPresetSystemEditor3::proposeSaveTarget(FileRequest& request, bool bank)
+{
+    VEKPresetSystemController3* presets = store();
+    const char* folder = presets->getSzDir();
+    char* lastName = bank ? presets->getSzBankFile() : presets->getSzPresetFile();
+    if (folder[0] && lastName[0]) {
+        forceExtension(lastName, kPathBytes, request.extension.c_str());
+        request.directory = folder;
+        request.defaultName = lastName;
+        return;
+    }
+    // A bank is named after the edition whose files it is for, a preset after itself.
+    char name[kPathBytes] = {};
+    presets->getPresetName(name);
+    std::string first = bank ? "" : visibleFileName(name);
+    if (first.empty())
+        first = std::string(Edition::kProductName) + (bank ? " bank" : " preset");
+    std::snprintf(name, sizeof name, "%s", first.c_str());
+    forceExtension(name, sizeof name, request.extension.c_str());
+    request.directory = folder[0] ? folder : homeFolder();
+    request.defaultName = name;
 }
 
 // A failed save leaves the folder and file name the store remembers as they
@@ -626,9 +660,8 @@ void VEKPresetSystemEditor3::tellIfFailed(bool succeeded, const std::string& fai
 void VEKPresetSystemEditor3::onManual(CControl& control)
 {
     if (dialogs && !dialogs->isDialogOpen() && !dialogs->isOpening()) {
-        const char* home = std::getenv("HOME");
         char path[kDialogPathBytes];
-        int length = std::snprintf(path, sizeof path, "%s/%s", home ? home : "", kManualPath);
+        int length = std::snprintf(path, sizeof path, "%s/%s", homeFolder().c_str(), kManualPath);
         bool started = length > 0 && static_cast<size_t>(length) < sizeof path
                        && dialogs->openDocument(path, [this](bool opened) {
                               if (!opened)

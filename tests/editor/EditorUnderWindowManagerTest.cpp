@@ -39,9 +39,10 @@ const int kPreampKnobs[][2] = {{63, 85}, {63, 184}, {63, 286}};
 const int kBandKnobs[][2] = {{62, 83}, {62, 185}, {62, 287}};
 constexpr int kEditorWidth = kIsStereo ? 394 : 894;
 constexpr int kEditorHeight = kIsStereo ? 480 : 505;
-// The preset name, in the bar along the bottom, and the load-bank button there.
+// The preset name, in the bar along the bottom, and the bank buttons there.
 constexpr int kNameX = 197;
 constexpr int kNameY = kIsStereo ? 470 : 495;
+constexpr int kSaveBankX = 8;
 constexpr int kLoadBankX = 59;
 constexpr int kBankButtonY = kIsStereo ? 471 : 496;
 
@@ -244,6 +245,21 @@ TEST_F(EditorUnderWindowManager, TheNameFieldKeepsTheKeyboardWhenTheHostTakesThe
     EXPECT_FALSE(keyboardIsGrabbed());
     EXPECT_FALSE(pointerIsGrabbed());
     XDestroyWindow(display, mainWindow);
+}
+
+// A new user, whose home is a fresh folder, clicks "Save bank": the dialog
+// offers a visible file in the home folder, not a hidden one wherever the
+// host was started.
+TEST_F(EditorUnderWindowManager, ANewUsersFirstSaveOffersAVisibleFileInTheHomeFolder)
+{
+    StandInDialog standIn;
+    useStandIn(standIn);
+    const SavedEnvironmentVariable savedHome("HOME");
+    TemporaryFolder home;
+    setenv("HOME", home.path.c_str(), 1);
+    click(kSaveBankX, kBankButtonY);
+    ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [&] { idle(1); }));
+    EXPECT_TRUE(wasGiven(standIn.lastArguments(), "--filename=" + home.path + "/" + kProductName + " bank.vkb"));
 }
 
 // The user chooses a file of random bytes as a bank: an alert names the file

@@ -366,6 +366,47 @@ TEST_F(PresetBarEditor, AFailedLoadIsToldWithItsReasonAndChangesNothing)
     }
 }
 
+// Before any file was used, a save offers a name the user sees, in the home
+// folder: the edition's for a bank, the current preset's for a preset. Once
+// a file was used, its folder and name are offered.
+TEST_F(PresetBarEditor, TheFirstSaveOffersAVisibleNameInTheHomeFolder)
+{
+    const SavedEnvironmentVariable savedHome("HOME");
+    TemporaryFolder home;
+    ::setenv("HOME", home.path.c_str(), 1);
+    const std::string edition = Edition::kProductName;
+    auto offered = [&](VSTGUI::CControl* button) {
+        press(button, 1.f);
+        return std::pair{dialogs->requests.back().directory, dialogs->requests.back().defaultName};
+    };
+    using Offer = std::pair<std::string, std::string>;
+    EXPECT_EQ(offered(editor->saveBankButton), (Offer{home.path, edition + " bank.vkb"}));
+    const struct {
+        const char* presetName;
+        std::string fileName;
+    } presets[] = {
+        {"Vox", "Vox.vek"},
+        {"Bass/Kick", "Bass-Kick.vek"},
+        {".hidden ", "hidden.vek"},
+        {" . ", edition + " preset.vek"},
+        {"Kept.vek", "Kept.vek"},
+    };
+    for (const auto& preset : presets) {
+        store.setPresetName(preset.presetName);
+        EXPECT_EQ(offered(editor->savePresetButton), (Offer{home.path, preset.fileName})) << preset.presetName;
+    }
+    EXPECT_STREQ(store.getSzPresetFile(), "") << "nothing is remembered before a file is used";
+
+    // A name left without its folder by an earlier version is not offered.
+    std::strcpy(store.getSzBankFile(), ".vkb");
+    EXPECT_EQ(offered(editor->saveBankButton), (Offer{home.path, edition + " bank.vkb"}));
+
+    ASSERT_TRUE(store.saveBank((folder / "mine").c_str()));
+    EXPECT_EQ(offered(editor->saveBankButton), (Offer{folder.path + "/", "mine.vkb"}));
+    store.setPresetName("Vox");
+    EXPECT_EQ(offered(editor->savePresetButton), (Offer{folder.path + "/", "Vox.vek"}));
+}
+
 // The real dialogs with the stand-in in place of zenity, and no kdialog or opener.
 std::unique_ptr<SpawnedDialogs> standInDialogs(const StandInDialog& standIn)
 {

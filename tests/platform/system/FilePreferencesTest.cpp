@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <pwd.h>
 #include <string>
+#include <unistd.h>
 
 #include "platform/system/FilePreferences.h"
 #include "tests/support/SavedEnvironmentVariable.h"
@@ -89,4 +91,9 @@ TEST(FilePreferences, LivesUnderTheUsersConfigurationFolder)
     EXPECT_EQ(FilePreferences("com.example.app").getFolder(), home.path + "/xdg/com.example.app");
     ::setenv("XDG_CONFIG_HOME", "relative", 1);
     EXPECT_EQ(FilePreferences("com.example.app").getFolder(), home.path + "/.config/com.example.app");
+    // A host started without a login environment: the user's entry names the home.
+    ::unsetenv("HOME");
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(FilePreferences("com.example.app").getFolder(), std::string(user->pw_dir) + "/.config/com.example.app");
 }
