@@ -1,8 +1,8 @@
 #include "editor/VEKPresetSystemEditor3.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "editions/Edition.h"
@@ -18,6 +18,7 @@
 #include "platform/gui/CRockerSwitch.h"
 #include "platform/gui/CVSTGUITimer.h"
 #include "platform/gui/SharedPointer.h"
+#include "platform/system/HomeFolder.h"
 #include "platform/system/SpawnedDialogs.h"
 #include "platform/vst3/IPlugFrame.h"
 #include "shell/FileHelpers.h"
@@ -65,6 +66,51 @@ int32 presetOfFieldValue(float value)
 std::string recordName(const presetrecord& record)
 {
     return std::string(record.name, strnlen(record.name, sizeof record.name));
+}
+
+// What the user reads under a file's name, or an entry's, to learn why it
+// could not be loaded or saved; empty when there is nothing more to say.
+std::string reasonOf(const FileFailure& failure, bool bank, bool reversed)
+{
+    switch (failure.kind) {
+    case FileFailure::Kind::NotOurs:
+        return std::string("It is not a ") + (bank ? "bank" : "preset") + " file of " + Edition::kProductName + ".";
+    case FileFailure::Kind::OtherEdition:
+        return std::string("It is a file of ") + Edition::kOtherProductName + ", not of " + Edition::kProductName
+               + ".";
+    case FileFailure::Kind::OtherKind:
+        return bank ? "It is a preset file, not a bank file." : "It is a bank file, not a preset file.";
+    case FileFailure::Kind::Damaged:
+        return reversed ? "It is damaged, or its bytes are not in the reversed order." : "It is damaged or incomplete.";
+    case FileFailure::Kind::System:
+        return failure.error ? std::strerror(failure.error) : "";
+    case FileFailure::Kind::None:
+        break;
+    }
+    return {};
+}
+
+std::string withReason(const std::string& headline, const std::string& reason)
+{
+    return reason.empty() ? headline : headline + "\n" + reason;
+}
+
+std::string fileAlert(const char* verb, bool bank, const std::string& path, const std::string& reason)
+{
+    return withReason(std::string("Could not ") + verb + (bank ? " bank" : " preset") + " file:\n\"" + path + "\"",
+                      reason);
+}
+
+// A preset's name as a file name the user sees: a slash or a control
+// character becomes "-", and leading dots and spaces go.
+std::string visibleFileName(const std::string& name)
+{
+    std::string visible;
+    for (const char c : name)
+        visible += c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '-' : c;
+    visible.erase(0, visible.find_first_not_of(". "));
+    visible.erase(visible.find_last_not_of(' ') + 1);
+    return visible;
 }
 
 } // namespace
@@ -530,13 +576,16 @@ void VEKPresetSystemEditor3::chooseAndLoad(bool bank, bool reversed)
         showMessage(kNoDialogProgram);
 }
 
+// A refused file changes nothing, and the user is told why.
 void VEKPresetSystemEditor3::loadChosen(bool bank, bool reversed, const std::string& path)
 {
     VEKPresetSystemController3* presets = store();
     if (!presets)
         return;
-    bank ? presets->loadBank(path.c_str(), reversed) : presets->loadPreset(path.c_str(), reversed);
-    sendNotice(bank ? kTagLoadBank : kTagLoadPreset);
+    if (bank ? presets->loadBank(path.c_str(), reversed) : presets->loadPreset(path.c_str(), reversed))
+        sendNotice(bank ? kTagLoadBank : kTagLoadPreset);
+    else
+        alert(fileAlert("load", bank, path, reasonOf(presets->lastFailure(), bank, reversed)));
 }
 
 void VEKPresetSystemEditor3::chooseAndSave(bool bank)
@@ -544,60 +593,75 @@ void VEKPresetSystemEditor3::chooseAndSave(bool bank)
     VEKPresetSystemController3* presets = store();
     if (!frame || !dialogs || !presets || dialogs->isDialogOpen())
         return;
-    const char* extension = bank ? "vkb" : "vek";
-    char* lastName = bank ? presets->getSzBankFile() : presets->getSzPresetFile();
-    forceExtension(lastName, kPathBytes, extension);
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
     request.title = bank ? "Save bank" : "Save preset";
-    request.directory = presets->getSzDir();
     request.description = bank ? "VEK Bank" : "VEK Preset";
-    request.extension = extension;
-    request.defaultName = lastName;
+    request.extension = bank ? "vkb" : "vek";
+    proposeSaveTarget(request, bank);
     if (!dialogs->chooseFile(request, [this, bank](const std::string& path) { saveChosen(bank, path); }))
         showMessage(kNoDialogProgram);
 }
 
-// A save that fails is told, and leaves the folder and file name the store
-// remembers as they were: the next dialog starts where the last good save went.
+// The folder and name of the last file used, as the store remembers them;
+// before there are any, a visible name in the user's home folder, so that
+// a user who just confirms finds the file again.
+void VEKPresetSystemEditor3::proposeSaveTarget(FileRequest& request, bool bank)
+{
+    VEKPresetSystemController3* presets = store();
+    const char* folder = presets->getSzDir();
+    char* lastName = bank ? presets->getSzBankFile() : presets->getSzPresetFile();
+    if (folder[0] && lastName[0]) {
+        forceExtension(lastName, kPathBytes, request.extension.c_str());
+        request.directory = folder;
+        request.defaultName = lastName;
+        return;
+    }
+    // A bank is named after the edition whose files it is for, a preset after itself.
+    char name[kPathBytes] = {};
+    presets->getPresetName(name);
+    std::string first = bank ? "" : visibleFileName(name);
+    if (first.empty())
+        first = std::string(Edition::kProductName) + (bank ? " bank" : " preset");
+    std::snprintf(name, sizeof name, "%s", first.c_str());
+    forceExtension(name, sizeof name, request.extension.c_str());
+    request.directory = folder[0] ? folder : homeFolder();
+    request.defaultName = name;
+}
+
+// A failed save leaves the folder and file name the store remembers as they
+// were: the next dialog starts where the last good save went.
 void VEKPresetSystemEditor3::saveChosen(bool bank, const std::string& chosen)
 {
     VEKPresetSystemController3* presets = store();
     if (!presets)
         return;
-    char* folder = presets->getSzDir();
-    char* name = bank ? presets->getSzBankFile() : presets->getSzPresetFile();
-    char keptFolder[kPathBytes];
-    char keptName[kPathBytes];
-    std::memcpy(keptFolder, folder, kPathBytes);
-    std::memcpy(keptName, name, kPathBytes);
     char path[kDialogPathBytes] = {};
     // A path that does not fit, with its extension, is refused whole rather than cut.
     const bool fits = chosen.size() < sizeof path;
     if (fits)
         std::memcpy(path, chosen.data(), chosen.size());
-    if (fits && forceExtension(path, sizeof path, bank ? "vkb" : "vek")
-        && (bank ? presets->saveBank(path) : presets->savePreset(path)))
-        return;
-    std::memcpy(folder, keptFolder, kPathBytes);
-    std::memcpy(name, keptName, kPathBytes);
-    alert(std::string(bank ? "Could not save bank file:\n\"" : "Could not save preset file:\n\"")
-          + (fits ? path : chosen.c_str()) + "\"");
+    FileFailure failure = FileFailure::ofSystem(ENAMETOOLONG);
+    if (fits && forceExtension(path, sizeof path, bank ? "vkb" : "vek")) {
+        if (bank ? presets->saveBank(path) : presets->savePreset(path))
+            return;
+        failure = presets->lastFailure();
+    }
+    alert(fileAlert("save", bank, fits ? path : chosen, reasonOf(failure, bank, false)));
 }
 
 void VEKPresetSystemEditor3::tellIfFailed(bool succeeded, const std::string& failure)
 {
     if (!succeeded)
-        alert(failure);
+        alert(withReason(failure, reasonOf(store()->lastFailure(), false, false)));
 }
 
 // One opener at a time; its failure is told once it has ended.
 void VEKPresetSystemEditor3::onManual(CControl& control)
 {
     if (dialogs && !dialogs->isDialogOpen() && !dialogs->isOpening()) {
-        const char* home = std::getenv("HOME");
         char path[kDialogPathBytes];
-        int length = std::snprintf(path, sizeof path, "%s/%s", home ? home : "", kManualPath);
+        int length = std::snprintf(path, sizeof path, "%s/%s", homeFolder().c_str(), kManualPath);
         bool started = length > 0 && static_cast<size_t>(length) < sizeof path
                        && dialogs->openDocument(path, [this](bool opened) {
                               if (!opened)

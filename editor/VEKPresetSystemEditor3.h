@@ -163,6 +163,7 @@ private:
     void chooseAndLoad(bool bank, bool reversed);
     void loadChosen(bool bank, bool reversed, const std::string& path);
     void chooseAndSave(bool bank);
+    void proposeSaveTarget(FileRequest& request, bool bank);
     void saveChosen(bool bank, const std::string& chosen);
     void keepOrRemoveDefault(bool bank, bool remove);
     void tellIfFailed(bool succeeded, const std::string& failure);

@@ -1,6 +1,8 @@
 #include "shell/FileHelpers.h"
 
+#include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <utility>
 
 #include "platform/system/DurableFile.h"
@@ -19,12 +21,18 @@ long XPlatFileOpen(const char* name, const char* directory, FILE** file)
     *file = std::fopen(joined(directory, name).c_str(), "rb");
     if (!*file)
         return -1;
+    // A folder opens for reading too, but holds no bytes to read.
+    struct stat status {};
     long length = -1;
-    if (std::fseek(*file, 0, SEEK_END) == 0)
+    if (::fstat(fileno(*file), &status) == 0 && S_ISDIR(status.st_mode))
+        errno = EISDIR;
+    else if (std::fseek(*file, 0, SEEK_END) == 0)
         length = std::ftell(*file);
     if (length < 0 || std::fseek(*file, 0, SEEK_SET) != 0) {
+        const int error = errno;
         XPlatFileClose(*file);
         *file = nullptr;
+        errno = error;
         return -1;
     }
     return length;
@@ -48,15 +56,17 @@ bool XPlatFileReplace(const char* name, const char* directory, const void* data,
 
 bool XPlatGetFileNameAndDir(const char* path, char* name, char* directory)
 {
-    if (!path)
+    const char* slash = path ? std::strrchr(path, '/') : nullptr;
+    if (!slash) {
+        errno = EINVAL;
         return false;
-    const char* slash = std::strrchr(path, '/');
-    if (!slash)
-        return false;
+    }
     const size_t directoryLength = static_cast<size_t>(slash - path) + 1;
     const size_t nameLength = std::strlen(slash + 1);
-    if (nameLength == 0 || nameLength >= kPathBytes || directoryLength >= kPathBytes)
+    if (nameLength == 0 || nameLength >= kPathBytes || directoryLength >= kPathBytes) {
+        errno = nameLength == 0 ? EISDIR : ENAMETOOLONG;
         return false;
+    }
     std::memcpy(directory, path, directoryLength);
     directory[directoryLength] = 0;
     std::memcpy(name, slash + 1, nameLength + 1);

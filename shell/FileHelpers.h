@@ -9,18 +9,21 @@
 constexpr size_t kPathBytes = 257;
 
 // Opens directory + name for reading. Answers the file's length, the position
-// left at the start, or -1 with a null handle when it cannot be opened.
+// left at the start, or -1 with a null handle and errno set when it cannot be
+// opened; a folder cannot (EISDIR).
 long XPlatFileOpen(const char* name, const char* directory, FILE** file);
 void XPlatFileClose(FILE* file);
 // True only when all count bytes were read.
 bool XPlatFileRead(FILE* file, void* buffer, size_t count);
 
-// Replaces directory + name by the given bytes, or leaves the file untouched.
+// Replaces directory + name by the given bytes, or leaves the file untouched
+// and errno set.
 bool XPlatFileReplace(const char* name, const char* directory, const void* data, size_t size);
 
 // Splits path at its last slash into directory (with the slash) and name,
-// both buffers of kPathBytes. A path without a slash, with nothing after it,
-// or whose parts do not fit, changes neither and answers false.
+// both buffers of kPathBytes. A path without a slash (EINVAL), with nothing
+// after it (EISDIR), or whose parts do not fit (ENAMETOOLONG) changes neither
+// and answers false with errno set.
 bool XPlatGetFileNameAndDir(const char* path, char* name, char* directory);
 
 // With an extension, ends path in exactly one "." + extension (compared

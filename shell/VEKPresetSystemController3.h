@@ -8,6 +8,7 @@
 
 #include "platform/system/Preferences.h"
 #include "platform/vst3/EditControllerEx1.h"
+#include "shell/FileFailure.h"
 #include "shell/FileHelpers.h"
 #include "shell/newpresetheader.h"
 #include "shell/presetrecord.h"
@@ -54,6 +55,8 @@ public:
     virtual char* getSzPresetFile() { return szPresetFile; }
 
     // reverse asks to read the file in the other byte order than it claims.
+    // A refused file changes nothing, not even the folder and file name
+    // remembered; nor does a failed save.
     virtual bool loadBank(const char* path, bool reverse);
     virtual bool saveBank(const char* path);
     virtual bool loadPreset(const char* path, bool reverse);
@@ -75,6 +78,10 @@ public:
     virtual bool storePathsAndFilenames();
     virtual void recallPathsAndFilenames();
 
+    // Why the last file load or save, or store or removal of a default or a
+    // memory, answered false.
+    const FileFailure& lastFailure() const { return failure; }
+
     // Buffers of the stored form; empty before initialize.
     virtual std::vector<char> BankToBuffer() const;
     virtual std::vector<char> PresetToBuffer() const;
@@ -89,16 +96,22 @@ public:
     virtual void initPresets() {}
 
 private:
-    enum class Examined { Accepted, Foreign, WrongKind };
-    enum class Reading { Applied, Refused, WrongKind };
-
     static bool isPreset(int32 preset) { return preset >= 0 && preset < Edition::kPresetCount; }
-    static Examined examineHeader(newpresetheader& header, char kind, bool reverse, bool& swap);
+    // Kind None when the header is one of ours of the kind asked for.
+    static FileFailure examineHeader(newpresetheader& header, char kind, bool reverse, bool& swap);
     bool applyRecords(char kind, const char* records, int64 size, const newpresetheader& header, bool swap);
-    Reading readFile(const char* name, char kind, bool reverse);
-    bool writeFile(const char* name, const std::vector<char>& buffer);
+    // Each keeps the file's folder and name in szDir and rememberedName once
+    // the file was read and applied, or written.
+    bool loadFile(const char* path, char kind, bool reverse, char* rememberedName);
+    bool saveFile(const char* path, const std::vector<char>& buffer, char* rememberedName);
+    // Reads directory + name as a buffer of kind and applies it; what kept it
+    // from being applied, if anything.
+    FileFailure readFile(const char* directory, const char* name, char kind, bool reverse);
+    // Notes why and answers false.
+    bool refuse(FileFailure why);
     bool readStoredBuffer(const char* key, char kind);
     bool storeBuffer(const char* key, const std::vector<char>& buffer);
+    bool removeStored(const char* key);
     void writeHeader(std::vector<char>& buffer, char kind, int32 records, int32 current, int32 byteLength) const;
     void writePresetRecords(std::vector<char>& buffer, const presetrecord& preset, int32 index) const;
     // The preference keys of the last folder and file names, with their buffers.
@@ -113,6 +126,7 @@ private:
     char szDir[kPathBytes] = {};
     char szBankFile[kPathBytes] = {};
     char szPresetFile[kPathBytes] = {};
+    FileFailure failure;
 };
 
 } // namespace Steinberg::Vst

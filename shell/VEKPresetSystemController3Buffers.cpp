@@ -40,6 +40,12 @@ void appendField(std::vector<char>& buffer, T value)
     buffer.insert(buffer.end(), bytes, bytes + sizeof value);
 }
 
+int32 byteReversed(int32 field)
+{
+    mySwapBytes(&field);
+    return field;
+}
+
 void appendRecordHeader(std::vector<char>& buffer, int32 type, int32 recordBytes, int32 index)
 {
     appendField(buffer, type);
@@ -122,20 +128,22 @@ void VEKPresetSystemController3::byteSwapHeader(newpresetheader& header)
         mySwapBytes(bytes + offset);
 }
 
-VEKPresetSystemController3::Examined VEKPresetSystemController3::examineHeader(newpresetheader& header, char kind,
-                                                                               bool reverse, bool& swap)
+FileFailure VEKPresetSystemController3::examineHeader(newpresetheader& header, char kind, bool reverse, bool& swap)
 {
-    int32 reversedTag = Edition::kProductTag;
-    mySwapBytes(&reversedTag);
     const int32 magic = header.magic;
-    if (magic != Edition::kProductTag && magic != reversedTag)
-        return Examined::Foreign;
-    if (header.kind != kind)
-        return Examined::WrongKind;
+    const int32 reversedTag = byteReversed(Edition::kProductTag);
+    if (magic != Edition::kProductTag && magic != reversedTag) {
+        const bool other = magic == Edition::kOtherProductTag || magic == byteReversed(Edition::kOtherProductTag);
+        return FileFailure::of(other ? FileFailure::Kind::OtherEdition : FileFailure::Kind::NotOurs);
+    }
+    if (header.kind != kind) {
+        const char otherKind = kind == kBankKind ? kPresetKind : kBankKind;
+        return FileFailure::of(header.kind == otherKind ? FileFailure::Kind::OtherKind : FileFailure::Kind::Damaged);
+    }
     swap = (magic == reversedTag) != reverse;
     if (swap)
         byteSwapHeader(header);
-    return Examined::Accepted;
+    return {};
 }
 
 void VEKPresetSystemController3::writeHeader(std::vector<char>& buffer, char kind, int32 records, int32 current,

@@ -1,6 +1,7 @@
 #include "shell/VEKPresetSystemController3.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace Steinberg::Vst {
@@ -22,7 +23,14 @@ constexpr size_t kRecalledNameChars = 255;
 
 bool VEKPresetSystemController3::storeBuffer(const char* key, const std::vector<char>& buffer)
 {
-    return !buffer.empty() && preferences->store(key, buffer);
+    if (buffer.empty())
+        return refuse({});
+    return preferences->store(key, buffer) || refuse(FileFailure::ofSystem(errno));
+}
+
+bool VEKPresetSystemController3::removeStored(const char* key)
+{
+    return preferences->remove(key) || refuse(FileFailure::ofSystem(errno));
 }
 
 bool VEKPresetSystemController3::readStoredBuffer(const char* key, char kind)
@@ -33,7 +41,7 @@ bool VEKPresetSystemController3::readStoredBuffer(const char* key, char kind)
     newpresetheader header;
     std::memcpy(&header, data->data(), sizeof header);
     bool swap = false;
-    if (examineHeader(header, kind, false, swap) != Examined::Accepted)
+    if (examineHeader(header, kind, false, swap).kind != FileFailure::Kind::None)
         return false;
     const int64 recordsSize = static_cast<int64>(data->size()) - Edition::kBufferHeaderBytes;
     return applyRecords(kind, data->data() + Edition::kBufferHeaderBytes, recordsSize, header, swap);
@@ -46,7 +54,7 @@ bool VEKPresetSystemController3::saveDefaultBank()
 
 bool VEKPresetSystemController3::resetDefaultBank()
 {
-    return preferences->remove(kDefaultBankKey);
+    return removeStored(kDefaultBankKey);
 }
 
 bool VEKPresetSystemController3::loadDefaultBank()
@@ -61,7 +69,7 @@ bool VEKPresetSystemController3::saveDefaultPreset()
 
 bool VEKPresetSystemController3::resetDefaultPreset()
 {
-    return preferences->remove(kDefaultPresetKey);
+    return removeStored(kDefaultPresetKey);
 }
 
 bool VEKPresetSystemController3::loadDefaultPreset()

@@ -14,6 +14,9 @@ constexpr bool kIsStereo = false;
 constexpr char kProductName[] = "VEK K84";
 constexpr int32_t kProductTag = fourCharCode("Vk84");
 constexpr char kPreferencesApplicationId[] = "com.velmarin.vek-k84";
+// The other edition, whose files this one recognises in order to say so.
+constexpr char kOtherProductName[] = "VEK K84se";
+constexpr int32_t kOtherProductTag = fourCharCode("Vk8s");
 constexpr char kTextEntryClassPrefix[] = "VEK_Vk84_1500_";
 constexpr uint32_t kControllerClassId[4] = {0xB9123C35, 0x0FFD404C, 0x826774E0, 0x00819A0C};
 constexpr uint32_t kEffectClassId[4] = {0x32ECDB17, 0xD0894B22, 0xAF9759F8, 0xF5D58DD4};

@@ -17,6 +17,9 @@ constexpr bool kIsStereo = true;
 constexpr char kProductName[] = "VEK K84se";
 constexpr int32_t kProductTag = fourCharCode("Vk8s");
 constexpr char kPreferencesApplicationId[] = "com.velmarin.vek-k84se";
+// The other edition, whose files this one recognises in order to say so.
+constexpr char kOtherProductName[] = "VEK K84";
+constexpr int32_t kOtherProductTag = fourCharCode("Vk84");
 constexpr char kTextEntryClassPrefix[] = "VEK_Vk8s_1500_";
 constexpr uint32_t kControllerClassId[4] = {0xB9123C36, 0x0FFD404D, 0x826774E1, 0x00819A0D};
 constexpr uint32_t kEffectClassId[4] = {0x32ECDB18, 0xD0894B23, 0xAF9759F9, 0xF5D58DD5};

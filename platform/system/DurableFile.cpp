@@ -27,6 +27,14 @@ constexpr time_t kAbandonedAfterSeconds = 60;
 // As many links as the system itself follows in one path.
 constexpr int kMostLinksFollowed = 40;
 
+// Answers false with errno set to error, whatever the steps after the
+// failing one did to it.
+bool failWith(int error)
+{
+    errno = error;
+    return false;
+}
+
 bool writeAll(int fd, const char* data, size_t size)
 {
     size_t done = 0;
@@ -34,7 +42,9 @@ bool writeAll(int fd, const char* data, size_t size)
         const ssize_t written = ::write(fd, data + done, size - done);
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
+        if (written == 0)
+            return failWith(EIO);
+        if (written < 0)
             return false;
         done += static_cast<size_t>(written);
     }
@@ -55,8 +65,8 @@ std::string nameOf(const std::string& path)
 }
 
 // The file a save to path replaces: path itself, or the file at the end of its
-// chain of symbolic links, so that a link stays a link. Empty when the chain
-// loops or cannot be read.
+// chain of symbolic links, so that a link stays a link. Empty, with errno
+// set, when the chain loops or cannot be read.
 std::string fileBehindLinks(const std::string& path)
 {
     std::string file = path;
@@ -66,11 +76,16 @@ std::string fileBehindLinks(const std::string& path)
             return file;
         char target[PATH_MAX];
         const ssize_t length = ::readlink(file.c_str(), target, sizeof target);
-        if (length <= 0 || static_cast<size_t>(length) == sizeof target)
+        if (length < 0)
             return {};
+        if (length == 0 || static_cast<size_t>(length) == sizeof target) {
+            errno = length == 0 ? ENOENT : ENAMETOOLONG;
+            return {};
+        }
         const std::string link(target, static_cast<size_t>(length));
         file = link[0] == '/' ? link : folderOf(file) + '/' + link;
     }
+    errno = ELOOP;
     return {};
 }
 
@@ -122,7 +137,8 @@ std::string randomTail()
     return tail;
 }
 
-// Makes a new temporary file in folder and answers its descriptor, or -1.
+// Makes a new temporary file in folder and answers its descriptor, or -1
+// with errno set.
 // It is made as any new file of the user's is, with the permissions the
 // user's file mask leaves of read and write for all.
 int createTemporary(const std::string& folder, std::string& temporary)
@@ -133,6 +149,7 @@ int createTemporary(const std::string& folder, std::string& temporary)
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
+    errno = EEXIST;
     return -1;
 }
 
@@ -146,13 +163,14 @@ void syncFolder(const std::string& folder)
 }
 
 // Gives the new file the permissions of the file it replaces, if any, writes
-// the bytes and flushes them to disk.
+// the bytes and flushes them to disk; errno tells why when that fails.
 bool writeTemporary(int fd, const struct stat* replaced, const void* data, size_t size)
 {
     const bool written = (!replaced || ::fchmod(fd, replaced->st_mode & 07777) == 0)
                          && writeAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
+    const int writeError = errno;
     const bool closed = ::close(fd) == 0;
-    return written && closed;
+    return written ? closed : failWith(writeError);
 }
 
 } // namespace
@@ -160,8 +178,10 @@ bool writeTemporary(int fd, const struct stat* replaced, const void* data, size_
 bool replaceFile(const std::string& path, const void* data, size_t size)
 {
     const std::string file = fileBehindLinks(path);
-    if (file.empty() || file.back() == '/')
+    if (file.empty())
         return false;
+    if (file.back() == '/')
+        return failWith(EISDIR);
     struct stat existing {};
     const bool exists = ::stat(file.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT)
@@ -177,8 +197,9 @@ bool replaceFile(const std::string& path, const void* data, size_t size)
         return false;
     if (!writeTemporary(fd, exists ? &existing : nullptr, data, size)
         || ::rename(temporary.c_str(), file.c_str()) != 0) {
+        const int error = errno;
         ::unlink(temporary.c_str());
-        return false;
+        return failWith(error);
     }
     syncFolder(folder);
     return true;

@@ -10,8 +10,10 @@
 // (the file it leads to is replaced, the link stays), a file that existed
 // keeps its permissions and a new one gets those the user's file mask gives.
 // Temporary files that earlier saves, killed on their way, left in the
-// folder are removed once they are a minute old.
+// folder are removed once they are a minute old. When it fails, errno holds
+// the system's reason.
 bool replaceFile(const std::string& path, const void* data, size_t size);
 
-// Removes the file at path; true when no file is there afterwards.
+// Removes the file at path; true when no file is there afterwards, else
+// errno holds the system's reason.
 bool removeFile(const std::string& path);

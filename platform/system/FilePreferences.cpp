@@ -1,6 +1,7 @@
 #include "platform/system/FilePreferences.h"
 
 #include "platform/system/DurableFile.h"
+#include "platform/system/HomeFolder.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -29,10 +30,8 @@ std::string FilePreferences::userConfigRoot()
     const char* configHome = std::getenv("XDG_CONFIG_HOME");
     if (configHome && configHome[0] == '/')
         return configHome;
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return std::string(home) + "/.config";
-    return {};
+    const std::string home = homeFolder();
+    return home.empty() ? home : home + "/.config";
 }
 
 bool FilePreferences::isPlainName(const std::string& name)
@@ -59,8 +58,10 @@ bool FilePreferences::makeFolder() const
 
 std::string FilePreferences::pathOf(const std::string& key) const
 {
-    if (folder.empty() || !isPlainName(key))
+    if (folder.empty() || !isPlainName(key)) {
+        errno = EINVAL;
         return {};
+    }
     return folder + '/' + key;
 }
 

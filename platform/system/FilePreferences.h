@@ -22,6 +22,7 @@ private:
     // Keys and application ids are plain file names: no path can be formed.
     static bool isPlainName(const std::string& name);
     bool makeFolder() const;
+    // Empty, with errno set, for a key that names no entry.
     std::string pathOf(const std::string& key) const;
 
     std::string folder; // empty when the application id is unusable

@@ -6,6 +6,7 @@
 
 // Per-user preferences of one application: values of bytes under short keys.
 // A value is stored whole or not at all, and is durable when store answers.
+// A store or removal that answers false leaves the system's reason in errno.
 class Preferences {
 public:
     virtual ~Preferences() = default;

@@ -7,6 +7,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -20,6 +21,8 @@
 #include "editions/Edition.h"
 #include "tests/platform/gui/XvfbHost.h"
 #include "tests/platform/gui/XvfbWindowManager.h"
+#include "tests/support/SavedEnvironmentVariable.h"
+#include "tests/support/StandInDialog.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -36,9 +39,12 @@ const int kPreampKnobs[][2] = {{63, 85}, {63, 184}, {63, 286}};
 const int kBandKnobs[][2] = {{62, 83}, {62, 185}, {62, 287}};
 constexpr int kEditorWidth = kIsStereo ? 394 : 894;
 constexpr int kEditorHeight = kIsStereo ? 480 : 505;
-// The preset name, in the bar along the bottom.
+// The preset name, in the bar along the bottom, and the bank buttons there.
 constexpr int kNameX = 197;
 constexpr int kNameY = kIsStereo ? 470 : 495;
+constexpr int kSaveBankX = 8;
+constexpr int kLoadBankX = 59;
+constexpr int kBankButtonY = kIsStereo ? 471 : 496;
 
 class EditorUnderWindowManager : public XvfbHost {
 protected:
@@ -157,6 +163,15 @@ protected:
             values.push_back(effect->getParameter(id));
         return values;
     }
+    // Puts the stand-in dialog program in zenity's place for the test's length.
+    void useStandIn(const StandInDialog& standIn)
+    {
+        setenv("PATH", (standIn.directory() + ":" + savedPath).c_str(), 1);
+    }
+    static bool wasGiven(const std::vector<std::string>& arguments, const std::string& argument)
+    {
+        return std::find(arguments.begin(), arguments.end(), argument) != arguments.end();
+    }
     std::string presetName()
     {
         char name[kVstMaxProgNameLen + 1] = {};
@@ -164,6 +179,8 @@ protected:
         return name;
     }
     TemporaryFolder configHome;
+    const SavedEnvironmentVariable restoredPath{"PATH"};
+    const std::string savedPath = std::getenv("PATH");
     std::unique_ptr<XvfbWindowManager> manager;
     RecordingHost recorder;
     PluginLibrary library{VEK_PLUGIN};
@@ -228,4 +245,37 @@ TEST_F(EditorUnderWindowManager, TheNameFieldKeepsTheKeyboardWhenTheHostTakesThe
     EXPECT_FALSE(keyboardIsGrabbed());
     EXPECT_FALSE(pointerIsGrabbed());
     XDestroyWindow(display, mainWindow);
+}
+
+// A new user, whose home is a fresh folder, clicks "Save bank": the dialog
+// offers a visible file in the home folder, not a hidden one wherever the
+// host was started.
+TEST_F(EditorUnderWindowManager, ANewUsersFirstSaveOffersAVisibleFileInTheHomeFolder)
+{
+    StandInDialog standIn;
+    useStandIn(standIn);
+    const SavedEnvironmentVariable savedHome("HOME");
+    TemporaryFolder home;
+    setenv("HOME", home.path.c_str(), 1);
+    click(kSaveBankX, kBankButtonY);
+    ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [&] { idle(1); }));
+    EXPECT_TRUE(wasGiven(standIn.lastArguments(), "--filename=" + home.path + "/" + kProductName + " bank.vkb"));
+}
+
+// The user chooses a file of random bytes as a bank: an alert names the file
+// and says what is wrong, and the presets stay as they were.
+TEST_F(EditorUnderWindowManager, AFileThatIsNoBankIsToldInAnAlert)
+{
+    StandInDialog standIn;
+    useStandIn(standIn);
+    TemporaryFolder files;
+    const std::string path = files / "random.vkb";
+    writeWholeFile(path, std::vector<char>(kBankBufferBytes, 'Z'));
+    const std::string before = presetName();
+    standIn.answer(path);
+    click(kLoadBankX, kBankButtonY);
+    ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 2; }, [&] { idle(1); })) << "no alert was shown";
+    EXPECT_TRUE(wasGiven(standIn.lastArguments(), "--text=Could not load bank file:\n\"" + path
+                                                      + "\"\nIt is not a bank file of " + kProductName + "."));
+    EXPECT_EQ(presetName(), before);
 }

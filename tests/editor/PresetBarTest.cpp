@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,8 @@
 #include "platform/system/SpawnedDialogs.h"
 #include "shell/FactoryPresets.h"
 #include "shell/VEKPresetSystemController3.h"
+#include "tests/support/SavedEnvironmentVariable.h"
+#include "tests/support/SmallFileSystem.h"
 #include "tests/support/StandInDialog.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -100,6 +103,7 @@ public:
     using VEKPresetSystemEditor3::defaultBankButton;
     using VEKPresetSystemEditor3::defaultPresetButton;
     using VEKPresetSystemEditor3::loadBankButton;
+    using VEKPresetSystemEditor3::loadPresetButton;
     using VEKPresetSystemEditor3::manualButton;
     using VEKPresetSystemEditor3::nameField;
     using VEKPresetSystemEditor3::presetMenu;
@@ -308,6 +312,101 @@ TEST_F(PresetBarEditor, LoadBankAsksForBankFilesAndRightClickReversesTheOrder)
     EXPECT_EQ(store.notices.back(), 1002u);
 }
 
+// A refused file is told with the reason in a user's words, changes nothing
+// and leaves the folder and file names offered next as they were.
+TEST_F(PresetBarEditor, AFailedLoadIsToldWithItsReasonAndChangesNothing)
+{
+    const std::vector<char> bank = store.BankToBuffer();
+    std::vector<char> otherEdition = bank;
+    const int32_t otherTag = Edition::kOtherProductTag;
+    std::memcpy(otherEdition.data(), &otherTag, sizeof otherTag);
+    const std::string files = folder / "files/";
+    std::filesystem::create_directories(files + "folder.vkb");
+    writeWholeFile(files + "random.vkb", std::vector<char>(bank.size(), '\x5a'));
+    writeWholeFile(files + "truncated.vkb", std::vector<char>(bank.begin(), bank.begin() + 100));
+    writeWholeFile(files + "other.vkb", otherEdition);
+    writeWholeFile(files + "bank.vkb", bank);
+    writeWholeFile(files + "preset.vek", store.PresetToBuffer());
+    ASSERT_TRUE(store.saveBank((folder / "kept.vkb").c_str()));
+    ASSERT_TRUE(store.savePreset((folder / "kept.vek").c_str()));
+    const std::string edition = Edition::kProductName;
+    const struct {
+        const char* name;
+        VSTGUI::CControl* button;
+        float value;
+        std::string reason;
+    } cases[] = {
+        {"random.vkb", editor->loadBankButton, 1.f, "It is not a bank file of " + edition + "."},
+        {"truncated.vkb", editor->loadBankButton, 1.f, "It is damaged or incomplete."},
+        {"bank.vkb", editor->loadBankButton, 0.5f, "It is damaged, or its bytes are not in the reversed order."},
+        {"preset.vek", editor->loadBankButton, 1.f, "It is a preset file, not a bank file."},
+        {"other.vkb", editor->loadBankButton, 1.f,
+         std::string("It is a file of ") + Edition::kOtherProductName + ", not of " + edition + "."},
+        {"folder.vkb", editor->loadBankButton, 1.f, "Is a directory"},
+        {"missing.vkb", editor->loadBankButton, 1.f, "No such file or directory"},
+        {"bank.vkb", editor->loadPresetButton, 1.f, "It is a bank file, not a preset file."},
+        {"random.vkb", editor->loadPresetButton, 1.f, "It is not a preset file of " + edition + "."},
+    };
+    store.switches.clear();
+    store.notices.clear();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool asBank = c.button == editor->loadBankButton;
+        dialogs->alerts.clear();
+        dialogs->answer = files + c.name;
+        press(c.button, c.value);
+        EXPECT_EQ(dialogs->alerts, std::vector<std::string>{std::string("Could not load ") +
+                                                            (asBank ? "bank" : "preset") + " file:\n\"" + files +
+                                                            c.name + "\"\n" + c.reason});
+        EXPECT_TRUE(store.switches.empty());
+        EXPECT_TRUE(store.notices.empty());
+        EXPECT_EQ(store.getSzDir(), folder.path + "/");
+        EXPECT_STREQ(store.getSzBankFile(), "kept.vkb");
+        EXPECT_STREQ(store.getSzPresetFile(), "kept.vek");
+    }
+}
+
+// Before any file was used, a save offers a name the user sees, in the home
+// folder: the edition's for a bank, the current preset's for a preset. Once
+// a file was used, its folder and name are offered.
+TEST_F(PresetBarEditor, TheFirstSaveOffersAVisibleNameInTheHomeFolder)
+{
+    const SavedEnvironmentVariable savedHome("HOME");
+    TemporaryFolder home;
+    ::setenv("HOME", home.path.c_str(), 1);
+    const std::string edition = Edition::kProductName;
+    auto offered = [&](VSTGUI::CControl* button) {
+        press(button, 1.f);
+        return std::pair{dialogs->requests.back().directory, dialogs->requests.back().defaultName};
+    };
+    using Offer = std::pair<std::string, std::string>;
+    EXPECT_EQ(offered(editor->saveBankButton), (Offer{home.path, edition + " bank.vkb"}));
+    const struct {
+        const char* presetName;
+        std::string fileName;
+    } presets[] = {
+        {"Vox", "Vox.vek"},
+        {"Bass/Kick", "Bass-Kick.vek"},
+        {".hidden ", "hidden.vek"},
+        {" . ", edition + " preset.vek"},
+        {"Kept.vek", "Kept.vek"},
+    };
+    for (const auto& preset : presets) {
+        store.setPresetName(preset.presetName);
+        EXPECT_EQ(offered(editor->savePresetButton), (Offer{home.path, preset.fileName})) << preset.presetName;
+    }
+    EXPECT_STREQ(store.getSzPresetFile(), "") << "nothing is remembered before a file is used";
+
+    // A name left without its folder by an earlier version is not offered.
+    std::strcpy(store.getSzBankFile(), ".vkb");
+    EXPECT_EQ(offered(editor->saveBankButton), (Offer{home.path, edition + " bank.vkb"}));
+
+    ASSERT_TRUE(store.saveBank((folder / "mine").c_str()));
+    EXPECT_EQ(offered(editor->saveBankButton), (Offer{folder.path + "/", "mine.vkb"}));
+    store.setPresetName("Vox");
+    EXPECT_EQ(offered(editor->savePresetButton), (Offer{folder.path + "/", "Vox.vek"}));
+}
+
 // The real dialogs with the stand-in in place of zenity, and no kdialog or opener.
 std::unique_ptr<SpawnedDialogs> standInDialogs(const StandInDialog& standIn)
 {
@@ -412,12 +511,22 @@ TEST_F(PresetBarEditor, SavedPresetFilesEndInTheirExtensionAndOverlongPathsAreRe
 }
 
 // Targets not even root may write: a missing folder, a folder that is a
-// plain file, a folder in the file's place.
-TEST_F(PresetBarEditor, AFailedSaveIsToldAndTheRememberedFolderAndNameStay)
+// plain file, a folder in the file's place, a name over the system's limit.
+// The alert says the system's reason under the file's name.
+TEST_F(PresetBarEditor, AFailedSaveIsToldWithItsReasonAndTheRememberedFolderAndNameStay)
 {
     std::filesystem::create_directory(folder / "taken.vkb");
     std::filesystem::create_directory(folder / "taken.vek");
     writeWholeFile(folder / "plain", {'x'});
+    const struct {
+        std::string target;
+        const char* reason;
+    } cases[] = {
+        {folder / "missing/x", "No such file or directory"},
+        {folder / "plain/x", "Not a directory"},
+        {folder / "taken", "Is a directory"},
+        {folder / std::string(300, 'n'), "File name too long"},
+    };
     for (bool bank : {true, false}) {
         VSTGUI::CControl* button = bank ? editor->saveBankButton : editor->savePresetButton;
         const std::string extension = bank ? ".vkb" : ".vek";
@@ -426,16 +535,53 @@ TEST_F(PresetBarEditor, AFailedSaveIsToldAndTheRememberedFolderAndNameStay)
         ASSERT_TRUE(std::filesystem::exists(folder / ("kept" + extension)));
         const std::string keptFolder = store.getSzDir();
         const std::string keptName = bank ? store.getSzBankFile() : store.getSzPresetFile();
-        for (const std::string& target : {folder / "missing/x", folder / "plain/x", folder / "taken"}) {
-            SCOPED_TRACE(target + extension);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.target + extension);
             dialogs->alerts.clear();
-            dialogs->answer = target;
+            dialogs->answer = c.target;
             press(button, 1.f);
             EXPECT_EQ(dialogs->alerts, std::vector<std::string>{std::string("Could not save ") +
-                                                                (bank ? "bank" : "preset") + " file:\n\"" + target +
-                                                                extension + "\""});
+                                                                (bank ? "bank" : "preset") + " file:\n\"" +
+                                                                c.target + extension + "\"\n" + c.reason});
             EXPECT_EQ(store.getSzDir(), keptFolder);
             EXPECT_EQ(bank ? store.getSzBankFile() : store.getSzPresetFile(), keptName);
+        }
+    }
+}
+
+// Every save of the bar, to files and to the preferences, on a full disk and
+// on a read-only medium: each alert ends in the system's reason.
+TEST_F(PresetBarEditor, OnAFullOrReadOnlyDiskEverySaveSaysWhyItFailed)
+{
+    const struct {
+        SmallFileSystem::State state;
+        const char* reason;
+    } disks[] = {
+        {SmallFileSystem::State::Full, "No space left on device"},
+        {SmallFileSystem::State::ReadOnly, "Read-only file system"},
+    };
+    for (const auto& disk : disks) {
+        SCOPED_TRACE(disk.reason);
+        // The preferences live on the disk too.
+        const SmallFileSystem mounted(folder / "preferences", disk.state);
+        if (!mounted.isMounted())
+            GTEST_SKIP() << mounted.whyNot();
+        dialogs->answer = folder / "preferences/mine";
+        const struct {
+            VSTGUI::CControl* button;
+            std::string headline;
+        } saves[] = {
+            {editor->saveBankButton, "Could not save bank file:\n\"" + folder / "preferences/mine.vkb\""},
+            {editor->savePresetButton, "Could not save preset file:\n\"" + folder / "preferences/mine.vek\""},
+            {editor->defaultBankButton, "Could not store the default bank."},
+            {editor->defaultPresetButton, "Could not store the default preset."},
+            {editor->storeAButton, "Could not store memory A."},
+            {editor->storeBButton, "Could not store memory B."},
+        };
+        for (const auto& save : saves) {
+            dialogs->alerts.clear();
+            press(save.button, 1.f);
+            EXPECT_EQ(dialogs->alerts, std::vector<std::string>{save.headline + "\n" + disk.reason});
         }
     }
 }
@@ -452,12 +598,12 @@ TEST_F(PresetBarEditor, AFailedStoreOrRemovalOfADefaultOrAMemoryIsTold)
         float value;
         const char* alert;
     } cases[] = {
-        {editor->defaultBankButton, 1.f, "Could not store the default bank."},
-        {editor->defaultBankButton, 0.5f, "Could not remove the default bank."},
-        {editor->defaultPresetButton, 1.f, "Could not store the default preset."},
-        {editor->defaultPresetButton, 0.5f, "Could not remove the default preset."},
-        {editor->storeAButton, 1.f, "Could not store memory A."},
-        {editor->storeBButton, 1.f, "Could not store memory B."},
+        {editor->defaultBankButton, 1.f, "Could not store the default bank.\nIs a directory"},
+        {editor->defaultBankButton, 0.5f, "Could not remove the default bank.\nIs a directory"},
+        {editor->defaultPresetButton, 1.f, "Could not store the default preset.\nIs a directory"},
+        {editor->defaultPresetButton, 0.5f, "Could not remove the default preset.\nIs a directory"},
+        {editor->storeAButton, 1.f, "Could not store memory A.\nIs a directory"},
+        {editor->storeBButton, 1.f, "Could not store memory B.\nIs a directory"},
     };
     for (const auto& c : cases) {
         dialogs->alerts.clear();

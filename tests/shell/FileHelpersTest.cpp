@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -9,25 +10,29 @@
 TEST(FileHelpers, SplitsAPathAtItsLastSlash)
 {
     const std::string longest(kPathBytes - 1, 'n');
+    // A path that cannot be split says why, as the system would.
     struct Case {
         std::string path;
         bool split;
         const char* directory;
         std::string name;
+        int error;
     } const cases[] = {
-        {"/home/me/bank.vkb", true, "/home/me/", "bank.vkb"},
-        {"/bank.vkb", true, "/", "bank.vkb"},
-        {"/a.b/c", true, "/a.b/", "c"},
-        {"/" + longest, true, "/", longest},
-        {"bank.vkb", false, "old/", "old"},
-        {"/home/me/", false, "old/", "old"},
-        {"/" + longest + "n", false, "old/", "old"},
-        {std::string(kPathBytes - 1, 'd') + "/x", false, "old/", "old"},
+        {"/home/me/bank.vkb", true, "/home/me/", "bank.vkb", 0},
+        {"/bank.vkb", true, "/", "bank.vkb", 0},
+        {"/a.b/c", true, "/a.b/", "c", 0},
+        {"/" + longest, true, "/", longest, 0},
+        {"bank.vkb", false, "old/", "old", EINVAL},
+        {"/home/me/", false, "old/", "old", EISDIR},
+        {"/" + longest + "n", false, "old/", "old", ENAMETOOLONG},
+        {std::string(kPathBytes - 1, 'd') + "/x", false, "old/", "old", ENAMETOOLONG},
     };
     for (const Case& c : cases) {
         char name[kPathBytes] = "old";
         char directory[kPathBytes] = "old/";
+        errno = 0;
         EXPECT_EQ(XPlatGetFileNameAndDir(c.path.c_str(), name, directory), c.split) << c.path;
+        EXPECT_EQ(errno, c.error) << c.path;
         EXPECT_STREQ(directory, c.directory) << c.path;
         EXPECT_EQ(name, c.name) << c.path;
     }
@@ -72,8 +77,13 @@ TEST(FileHelpers, ReadsWholeFilesOnly)
     EXPECT_TRUE(XPlatFileRead(file, bytes, 3));
     EXPECT_FALSE(XPlatFileRead(file, bytes, 2));
     XPlatFileClose(file);
-    EXPECT_EQ(XPlatFileOpen("missing", directory.c_str(), &file), -1);
-    EXPECT_EQ(file, nullptr);
+    // A folder opens for reading, but is refused as a file.
+    for (const auto& [name, error] : {std::pair{"missing", ENOENT}, std::pair{".", EISDIR}}) {
+        errno = 0;
+        EXPECT_EQ(XPlatFileOpen(name, directory.c_str(), &file), -1) << name;
+        EXPECT_EQ(file, nullptr) << name;
+        EXPECT_EQ(errno, error) << name;
+    }
     EXPECT_FALSE(XPlatFileRead(nullptr, bytes, 1));
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "StoreFixture.h"
@@ -345,54 +346,94 @@ TEST_F(BufferTest, TheReversedRequestReadsTheFieldsTheOtherWay)
     expectTargetUnchanged("reversed request");
 }
 
-TEST_F(BufferTest, ForeignShortOrWrongFilesChangeNothing)
+// Whatever keeps a file from being loaded, the store says why and nothing
+// changes: no preset, no value, no switch, not even the folder and file names
+// it offers next. The unreadable file is read as a user without root rights.
+TEST_F(BufferTest, ARefusedFileSaysWhyAndChangesNothing)
 {
-    const std::vector<char> bank = store->BankToBuffer();
-    std::vector<char> foreign = bank;
-    putInt32(foreign, 0, otherEditionTag());
-    std::vector<char> foreignReversed = foreign;
-    std::reverse(foreignReversed.begin(), foreignReversed.begin() + 4);
-    std::vector<char> promisesMore = bank;
-    promisesMore.resize(bank.size() - 1);
-    std::vector<char> negativeLength = bank;
-    putInt32(negativeLength, 21, -1);
-    const struct {
-        const char* what;
-        std::vector<char> contents;
-    } cases[] = {
-        {"other edition", foreign},
-        {"other edition reversed", foreignReversed},
-        {"shorter than its header promises", promisesMore},
-        {"negative length", negativeLength},
-        {"shorter than a header", std::vector<char>(bank.begin(), bank.begin() + 40)},
-        {"empty", {}},
-    };
-    for (const auto& c : cases) {
-        const std::string path = folder / "bad.vkb";
-        writeWholeFile(path, c.contents);
-        EXPECT_FALSE(target->loadBank(path.c_str(), false)) << c.what;
-        EXPECT_FALSE(target->loadPreset(path.c_str(), false)) << c.what;
-        expectTargetUnchanged(c.what);
-    }
-    EXPECT_FALSE(target->loadBank((folder / "missing.vkb").c_str(), false));
-    EXPECT_FALSE(target->loadBank(folder.path.c_str(), false));
-    expectTargetUnchanged("missing");
-}
-
-TEST_F(BufferTest, APresetFileIsNoBankAndABankFileIsNoPreset)
-{
-    store->setPresetNo(4);
-    ASSERT_TRUE(store->savePreset((folder / "four.vek").c_str()));
-    ASSERT_TRUE(store->saveBank((folder / "all.vkb").c_str()));
-    target->setPresetNo(5);
+    using Kind = FileFailure::Kind;
+    ASSERT_TRUE(target->saveBank((folder / "kept.vkb").c_str()));
+    ASSERT_TRUE(target->savePreset((folder / "kept.vek").c_str()));
     target->forgetCalls();
 
-    EXPECT_FALSE(target->loadPreset((folder / "all.vkb").c_str(), false));
-    EXPECT_TRUE(target->switches.empty());
-    // A bank load of a preset file still starts over at preset 0.
-    EXPECT_FALSE(target->loadBank((folder / "four.vek").c_str(), false));
-    EXPECT_EQ(target->switches, std::vector<int32>{0});
-    EXPECT_EQ(target->bankBytes(), factory);
+    const std::vector<char> bank = store->BankToBuffer();
+    std::vector<char> random(bank.size());
+    std::mt19937 bytes(48617);
+    std::generate(random.begin(), random.end(), [&] { return static_cast<char>(bytes()); });
+    std::vector<char> otherEdition = bank;
+    putInt32(otherEdition, 0, otherEditionTag());
+    std::vector<char> otherEditionReversed = otherEdition;
+    std::reverse(otherEditionReversed.begin(), otherEditionReversed.begin() + 4);
+    std::vector<char> outOfRange = bank;
+    putFloat(outOfRange, parameterRecordOffset(4, kIdOutputL) + 24, 1.5f);
+    std::vector<char> negativeLength = bank;
+    putInt32(negativeLength, 21, -1);
+    const std::string files = folder / "files/";
+    std::filesystem::create_directories(files + "folder.vkb");
+    const std::vector<std::pair<std::string, std::vector<char>>> written = {
+        {"random.vkb", random},
+        {"truncated.vkb", std::vector<char>(bank.begin(), bank.begin() + static_cast<long>(bank.size() / 2))},
+        {"header-only.vkb", std::vector<char>(bank.begin(), bank.begin() + kBufferHeaderBytes)},
+        {"short-header.vkb", std::vector<char>(bank.begin(), bank.begin() + 40)},
+        {"empty.vkb", {}},
+        {"negative-length.vkb", negativeLength},
+        {"out-of-range.vkb", outOfRange},
+        {"other.vkb", otherEdition},
+        {"other-reversed.vkb", otherEditionReversed},
+        {"bank.vkb", bank},
+        {"preset.vek", store->PresetToBuffer()},
+        {"unreadable.vkb", bank},
+    };
+    for (const auto& [name, contents] : written)
+        writeWholeFile(files + name, contents);
+    ::chmod((files + "unreadable.vkb").c_str(), 0);
+
+    struct Case {
+        const char* name;
+        bool asBank;
+        Kind kind;
+        int error;
+    };
+    // What is wrong once the case's file was offered and refused; empty when nothing.
+    auto refusal = [&](const Case& c) {
+        UnprivilegedUser::Findings findings;
+        const std::string path = files + c.name;
+        const bool loaded = c.asBank ? target->loadBank(path.c_str(), false) : target->loadPreset(path.c_str(), false);
+        findings.expect(!loaded, "loaded");
+        findings.expect(target->lastFailure().kind == c.kind && target->lastFailure().error == c.error,
+                        "another reason: " + std::to_string(static_cast<int>(target->lastFailure().kind)) + ", "
+                            + std::strerror(target->lastFailure().error));
+        findings.expect(target->bankBytes() == factory && target->getPresetNo() == 0, "the bank changed");
+        findings.expect(target->switches.empty() && target->notices.empty() && target->performed.empty(),
+                        "presets were applied");
+        findings.expect(target->getSzDir() == folder.path + "/" && std::string(target->getSzBankFile()) == "kept.vkb"
+                            && std::string(target->getSzPresetFile()) == "kept.vek",
+                        "the remembered folder or names changed");
+        return findings.text;
+    };
+    const Case cases[] = {
+        {"random.vkb", true, Kind::NotOurs, 0},
+        {"empty.vkb", true, Kind::NotOurs, 0},
+        {"truncated.vkb", true, Kind::Damaged, 0},
+        {"header-only.vkb", true, Kind::Damaged, 0},
+        {"short-header.vkb", true, Kind::Damaged, 0},
+        {"negative-length.vkb", true, Kind::Damaged, 0},
+        {"out-of-range.vkb", true, Kind::Damaged, 0},
+        {"other.vkb", true, Kind::OtherEdition, 0},
+        {"other-reversed.vkb", true, Kind::OtherEdition, 0},
+        {"other.vkb", false, Kind::OtherEdition, 0},
+        {"preset.vek", true, Kind::OtherKind, 0},
+        {"bank.vkb", false, Kind::OtherKind, 0},
+        {"random.vkb", false, Kind::NotOurs, 0},
+        {"folder.vkb", true, Kind::System, EISDIR},
+        {"missing.vkb", true, Kind::System, ENOENT},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(refusal(c), "") << c.name << (c.asBank ? " as a bank" : " as a preset");
+
+    for (const std::string& path : {folder.path, files})
+        UnprivilegedUser::handOver(path);
+    UnprivilegedUser::expectNothingWrong([&] { return refusal({"unreadable.vkb", true, Kind::System, EACCES}); });
 }
 
 TEST_F(BufferTest, PathsThatCannotBeSplitAreRefusedAndNothingIsWritten)
@@ -412,12 +453,32 @@ TEST_F(BufferTest, PathsThatCannotBeSplitAreRefusedAndNothingIsWritten)
     EXPECT_EQ(readWholeFile(folder / "kept.vkb"), store->BankToBuffer());
 }
 
-TEST_F(BufferTest, AFailedSaveLeavesWhatWasThere)
+// Each failed save says the system's reason, and the folder and names
+// offered next stay those of the last good save.
+TEST_F(BufferTest, AFailedSaveLeavesWhatWasThereAndSaysWhy)
 {
+    ASSERT_TRUE(store->saveBank((folder / "kept.vkb").c_str()));
+    ASSERT_TRUE(store->savePreset((folder / "kept.vek").c_str()));
     std::filesystem::create_directories(folder / "taken.vkb/inside");
-    EXPECT_FALSE(store->saveBank((folder / "taken.vkb").c_str()));
+    const struct {
+        std::string path;
+        bool bank;
+        int error;
+    } cases[] = {
+        {folder / "taken.vkb", true, EISDIR},
+        {folder / "missing/one.vek", false, ENOENT},
+        {folder / std::string(kPathBytes - 1, 'n'), true, ENAMETOOLONG},
+        {folder / std::string(kPathBytes, 'n'), false, ENAMETOOLONG},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.bank ? store->saveBank(c.path.c_str()) : store->savePreset(c.path.c_str())) << c.path;
+        EXPECT_EQ(store->lastFailure().kind, FileFailure::Kind::System) << c.path;
+        EXPECT_EQ(store->lastFailure().error, c.error) << c.path;
+        EXPECT_EQ(std::string(store->getSzDir()), folder.path + "/");
+        EXPECT_STREQ(store->getSzBankFile(), "kept.vkb");
+        EXPECT_STREQ(store->getSzPresetFile(), "kept.vek");
+    }
     EXPECT_TRUE(std::filesystem::is_directory(folder / "taken.vkb/inside"));
-    EXPECT_FALSE(store->savePreset((folder / "missing/one.vek").c_str()));
     EXPECT_EQ(store->bankBytes(), edited);
 }
 

@@ -9,13 +9,14 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/TemporaryFolder.h"
 
 // A stand-in for the dialog program, named "zenity" in a folder of its own:
-// it notes its process id when it starts, then waits until the test gives
-// it an answer, prints that and ends; with no answer within five seconds it
-// ends as a cancelled dialog does.
+// it notes its arguments and its process id when it starts, then waits until
+// the test gives it an answer, prints that and ends; with no answer within
+// five seconds it ends as a cancelled dialog does.
 class StandInDialog {
 public:
     StandInDialog()
@@ -23,6 +24,7 @@ public:
         const std::string quoted = "'" + folder.path + "'";
         std::ofstream script(program());
         script << "#!/bin/sh\n"
+               << "printf '%s\\0' \"$@\" > " << quoted << "/arguments\n"
                << "echo $$ >> " << quoted << "/started\n"
                << "i=0\n"
                << "while [ ! -e " << quoted << "/answer ] && [ $i -lt 250 ]; do sleep 0.02; i=$((i + 1)); done\n"
@@ -50,6 +52,16 @@ public:
         for (pid_t read = 0; started >> read;)
             pid = read;
         return pid;
+    }
+
+    // The arguments of the last start, the program's name left out.
+    std::vector<std::string> lastArguments() const
+    {
+        std::ifstream file(folder / "arguments", std::ios::binary);
+        std::vector<std::string> arguments;
+        for (std::string argument; std::getline(file, argument, '\0');)
+            arguments.push_back(argument);
+        return arguments;
     }
 
     // Written whole before the stand-in can see it.

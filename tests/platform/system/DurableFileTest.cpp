@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/system/DurableFile.h"
+#include "tests/support/SmallFileSystem.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/UnprivilegedUser.h"
 
@@ -79,7 +82,8 @@ TEST(DurableFile, ANewFileTakesTheFileMaskAndAReplacedOneKeepsItsPermissions)
 }
 
 // Run as a user without root rights: the folder is the user's, the file in it
-// is not writable, directly or behind a link.
+// is not writable, directly or behind a link, and neither is a folder in it.
+// Each save is refused for want of permission.
 TEST(DurableFile, AFileItsUserMayNotWriteIsNeitherReplacedNorTouched)
 {
     TemporaryFolder folder;
@@ -90,12 +94,16 @@ TEST(DurableFile, AFileItsUserMayNotWriteIsNeitherReplacedNorTouched)
         writeWholeFile(path, kOld);
         ::chmod(path.c_str(), 0444);
         ::symlink("preset.vek", (folder / "link.vek").c_str());
-        for (const char* name : {"preset.vek", "link.vek"}) {
+        ::mkdir((folder / "closed").c_str(), 0555);
+        for (const char* name : {"preset.vek", "link.vek", "closed/new.vek"}) {
+            errno = 0;
             findings.expect(!replaceFile(folder / name, "a whole bank", 12), std::string("saved over ") + name);
+            findings.expect(errno == EACCES, std::string("not refused for want of permission: ") + name);
             findings.expect(readWholeFile(path) == kOld, std::string("contents changed through ") + name);
             findings.expect(modeOf(path) == 0444, std::string("mode changed through ") + name);
             findings.expect(isLinkTo(folder / "link.vek", "preset.vek"), "the link changed");
-            findings.expect(entriesIn(folder.path) == 2, "something stayed behind");
+            findings.expect(entriesIn(folder.path) == 3 && entriesIn(folder / "closed") == 0,
+                            "something stayed behind");
         }
         return findings.text;
     });
@@ -203,15 +211,57 @@ TEST(DurableFile, ATargetWithTheLongestNameTheFolderAllowsIsReplaced)
     EXPECT_EQ(entriesIn(folder.path), 1u);
 }
 
-TEST(DurableFile, AFailedReplaceLeavesNothingBehind)
+// Targets that not even root may write: each failure tells the system's reason.
+TEST(DurableFile, AFailedReplaceLeavesNothingBehindAndTellsWhy)
 {
     TemporaryFolder folder;
-    EXPECT_FALSE(replaceFile(folder / "missing/bank.vkb", "x", 1));
-    EXPECT_FALSE(replaceFile(folder.path + "/", "x", 1));
     std::filesystem::create_directory(folder / "taken");
-    EXPECT_FALSE(replaceFile(folder / "taken", "x", 1));
+    writeWholeFile(folder / "plain", kOld);
+    const long longest = ::pathconf(folder.path.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(longest, 0);
+    const struct {
+        std::string path;
+        int error;
+    } cases[] = {
+        {folder / "missing/bank.vkb", ENOENT},
+        {folder.path + "/", EISDIR},
+        {folder / "taken", EISDIR},
+        {folder / "plain/bank.vkb", ENOTDIR},
+        {folder / std::string(static_cast<size_t>(longest) + 1, 'n'), ENAMETOOLONG},
+    };
+    for (const auto& c : cases) {
+        errno = 0;
+        EXPECT_FALSE(replaceFile(c.path, "x", 1)) << c.path;
+        EXPECT_EQ(errno, c.error) << c.path << ": " << std::strerror(errno);
+    }
     EXPECT_TRUE(std::filesystem::is_directory(folder / "taken"));
-    EXPECT_EQ(entriesIn(folder.path), 1u);
+    EXPECT_EQ(namesIn(folder.path), (std::set<std::string>{"taken", "plain"}));
+    EXPECT_EQ(readWholeFile(folder / "plain"), kOld);
+}
+
+// A full disk and a read-only medium refuse the save with their own reason,
+// and keep no temporary file.
+TEST(DurableFile, AFullOrReadOnlyFileSystemRefusesTheSaveWithItsReason)
+{
+    const struct {
+        SmallFileSystem::State state;
+        int error;
+        std::set<std::string> left;
+    } cases[] = {
+        {SmallFileSystem::State::Full, ENOSPC, {"filler"}},
+        {SmallFileSystem::State::ReadOnly, EROFS, {}},
+    };
+    const std::vector<char> bank(48617, 'b');
+    for (const auto& c : cases) {
+        TemporaryFolder folder;
+        const SmallFileSystem disk(folder / "disk", c.state);
+        if (!disk.isMounted())
+            GTEST_SKIP() << disk.whyNot();
+        errno = 0;
+        EXPECT_FALSE(replaceFile(folder / "disk/bank.vkb", bank.data(), bank.size()));
+        EXPECT_EQ(errno, c.error) << std::strerror(errno);
+        EXPECT_EQ(namesIn(folder / "disk"), c.left);
+    }
 }
 
 TEST(DurableFile, RemovingAMissingFileSucceeds)

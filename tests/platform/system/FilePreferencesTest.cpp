@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
+#include <pwd.h>
 #include <string>
+#include <unistd.h>
 
 #include "platform/system/FilePreferences.h"
+#include "tests/support/SavedEnvironmentVariable.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -50,7 +53,9 @@ TEST_F(FilePreferencesTest, ApplicationsAndInstancesSeeTheirOwnFolder)
 TEST_F(FilePreferencesTest, RefusesKeysThatAreNotPlainNames)
 {
     for (const char* key : {"", ".hidden", "../escape", "a/b", "with space"}) {
+        errno = 0;
         EXPECT_FALSE(preferences.store(key, kBytes)) << key;
+        EXPECT_EQ(errno, EINVAL) << key;
         EXPECT_FALSE(preferences.read(key)) << key;
         EXPECT_FALSE(preferences.remove(key)) << key;
     }
@@ -59,37 +64,21 @@ TEST_F(FilePreferencesTest, RefusesKeysThatAreNotPlainNames)
     EXPECT_FALSE(std::filesystem::exists(root / "Key"));
 }
 
-TEST_F(FilePreferencesTest, AnUnreadableEntryCountsAsAbsentAndAFailedStoreKeepsItsPlace)
+TEST_F(FilePreferencesTest, AnUnreadableEntryCountsAsAbsentAndAFailedStoreOrRemovalKeepsItsPlaceAndSaysWhy)
 {
     std::filesystem::create_directories(root / "config/com.example.app/CurrBank/inside");
     EXPECT_FALSE(preferences.read("CurrBank"));
+    errno = 0;
     EXPECT_FALSE(preferences.store("CurrBank", kBytes));
+    EXPECT_EQ(errno, EISDIR);
+    errno = 0;
+    EXPECT_FALSE(preferences.remove("CurrBank"));
+    EXPECT_EQ(errno, EISDIR);
     EXPECT_TRUE(std::filesystem::is_directory(root / "config/com.example.app/CurrBank/inside"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(preferences.getFolder()),
                             std::filesystem::directory_iterator()),
               1);
 }
-
-// Puts an environment variable back as it was when the test ends.
-class SavedEnvironmentVariable {
-public:
-    explicit SavedEnvironmentVariable(const char* name) : name(name)
-    {
-        if (const char* value = std::getenv(name))
-            saved = value;
-    }
-    ~SavedEnvironmentVariable()
-    {
-        if (saved)
-            ::setenv(name, saved->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> saved;
-};
 
 TEST(FilePreferences, LivesUnderTheUsersConfigurationFolder)
 {
@@ -102,4 +91,9 @@ TEST(FilePreferences, LivesUnderTheUsersConfigurationFolder)
     EXPECT_EQ(FilePreferences("com.example.app").getFolder(), home.path + "/xdg/com.example.app");
     ::setenv("XDG_CONFIG_HOME", "relative", 1);
     EXPECT_EQ(FilePreferences("com.example.app").getFolder(), home.path + "/.config/com.example.app");
+    // A host started without a login environment: the user's entry names the home.
+    ::unsetenv("HOME");
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(FilePreferences("com.example.app").getFolder(), std::string(user->pw_dir) + "/.config/com.example.app");
 }

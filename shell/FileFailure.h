@@ -1,0 +1,20 @@
+#pragma once
+
+// Why the preset store could not load or save a file, or keep or remove an
+// entry of the preferences: what the user is told.
+struct FileFailure {
+    enum class Kind {
+        None,
+        NotOurs,      // neither a bank nor a preset file of this edition
+        OtherEdition, // a file of the other edition
+        OtherKind,    // a preset file where a bank was asked for, or the reverse
+        Damaged,      // of this edition and kind, but cut short or holding bad data
+        System,       // the system refused; error holds its reason (an errno)
+    };
+
+    static FileFailure of(Kind kind) { return {kind, 0}; }
+    static FileFailure ofSystem(int error) { return {Kind::System, error}; }
+
+    Kind kind = Kind::None;
+    int error = 0;
+};
