@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/TemplateProcessor.h"
+#include "platform/gui/ClipboardKeeper.h"
 #include "platform/vst2/AudioEffectX.h"
 #include "shell/ParameterQueue.h"
 #include "shell/TemplateController3.h"
@@ -91,6 +92,9 @@ private:
         return result;
     }
 
+    // What the user copied in an editor stays on the clipboard until the last
+    // instance of the process closes; gone only after the editor adapter.
+    VSTGUI::ClipboardKeeper clipboardKeeper;
     ParameterQueue paramQueue;
     // The threads applying host state now, one mark each: the dispatcher's and
     // those of the host's setParameter, the audio thread among them.
