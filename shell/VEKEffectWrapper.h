@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/TemplateProcessor.h"
+#include "platform/gui/ClipboardKeeper.h"
 #include "platform/vst2/AudioEffectX.h"
 #include "shell/ParameterQueue.h"
 #include "shell/TemplateController3.h"
@@ -83,6 +84,9 @@ private:
         return apply();
     }
 
+    // What the user copied in an editor stays on the clipboard until the last
+    // instance of the process closes; gone only after the editor adapter.
+    VSTGUI::ClipboardKeeper clipboardKeeper;
     ParameterQueue paramQueue;
 };
 

@@ -12,12 +12,12 @@
 namespace VSTGUI {
 
 // The X CLIPBOARD as one editor window sees it. A copy is held by the
-// process's clipboard owner while the window lives, so that a paste into any
-// of its windows needs no round trip. Another client's text is asked for through the window and
-// taken when its answer comes in with the window's events, which its owner
-// hands in: the host's own toolkit, which owns what was copied in the host,
-// answers on the thread the editor runs on, and only once the editor gives
-// that thread back.
+// process's clipboard owner at least while the window lives, so that a paste
+// into any of its windows needs no round trip. Another client's text is
+// asked for through the window and taken when its answer comes in with the
+// window's events, which its owner hands in: the host's own toolkit, which
+// owns what was copied in the host, answers on the thread the editor runs
+// on, and only once the editor gives that thread back.
 class X11Clipboard : public IClipboard {
 public:
     X11Clipboard(Display* display, Window window);

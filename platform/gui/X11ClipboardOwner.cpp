@@ -20,28 +20,55 @@ constexpr std::chrono::milliseconds kCopyTime(500);
 
 } // namespace
 
-std::mutex& X11ClipboardOwner::registry()
-{
-    static std::mutex lock;
-    return lock;
-}
+// The process's owner, and what keeps it beyond its editors.
+struct X11ClipboardOwner::Registry {
+    std::mutex lock;
+    std::weak_ptr<X11ClipboardOwner> current;
+    unsigned keeps = 0;
+    // The owner while keeps are held.
+    std::shared_ptr<X11ClipboardOwner> kept;
+};
 
-std::weak_ptr<X11ClipboardOwner>& X11ClipboardOwner::current()
+X11ClipboardOwner::Registry& X11ClipboardOwner::registry()
 {
-    static std::weak_ptr<X11ClipboardOwner> owner;
-    return owner;
+    static Registry processWide;
+    return processWide;
 }
 
 std::shared_ptr<X11ClipboardOwner> X11ClipboardOwner::running()
 {
-    std::lock_guard<std::mutex> lock(registry());
-    return current().lock();
+    Registry& held = registry();
+    std::lock_guard<std::mutex> lock(held.lock);
+    return held.current.lock();
+}
+
+void X11ClipboardOwner::keep()
+{
+    Registry& held = registry();
+    std::lock_guard<std::mutex> lock(held.lock);
+    if (held.keeps++ == 0)
+        held.kept = held.current.lock();
+}
+
+void X11ClipboardOwner::letGo()
+{
+    Registry& held = registry();
+    std::shared_ptr<X11ClipboardOwner> last;
+    {
+        std::lock_guard<std::mutex> lock(held.lock);
+        if (held.keeps == 0 || --held.keeps > 0)
+            return;
+        last = std::move(held.kept);
+    }
+    // Joined here, outside the lock, unless an editor still holds it.
+    last.reset();
 }
 
 std::shared_ptr<X11ClipboardOwner> X11ClipboardOwner::shared()
 {
-    std::lock_guard<std::mutex> lock(registry());
-    if (std::shared_ptr<X11ClipboardOwner> owner = current().lock(); owner && !owner->hasEnded())
+    Registry& held = registry();
+    std::lock_guard<std::mutex> lock(held.lock);
+    if (std::shared_ptr<X11ClipboardOwner> owner = held.current.lock(); owner && !owner->hasEnded())
         return owner;
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
@@ -58,7 +85,9 @@ std::shared_ptr<X11ClipboardOwner> X11ClipboardOwner::shared()
     std::shared_ptr<X11ClipboardOwner> owner(new X11ClipboardOwner(connection, window));
     if (owner->wakeRead < 0)
         return nullptr;
-    current() = owner;
+    held.current = owner;
+    if (held.keeps > 0)
+        held.kept = owner;
     return owner;
 }
 

@@ -18,8 +18,10 @@ namespace VSTGUI {
 // answer on its GUI thread, the very thread that runs the editors: answered
 // from the editors' events, it would wait for itself until it gave up. The
 // owner starts with the first copy and serves every editor of the process
-// that copied; what was copied goes when the last of them closes. XCB reports this connection's errors to it alone,
-// so a requestor that vanished never reaches the host's error handler.
+// that copied; it goes, and what was copied with it, once the last of them
+// has closed and nothing keeps it (see keep). XCB reports this connection's
+// errors to it alone, so a requestor that vanished never reaches the host's
+// error handler.
 class X11ClipboardOwner {
 public:
     // The process's owner, started for the first caller; null without a
@@ -27,6 +29,13 @@ public:
     static std::shared_ptr<X11ClipboardOwner> shared();
     // The process's owner if one runs, else null.
     static std::shared_ptr<X11ClipboardOwner> running();
+    // Counted keeps, from any thread: while one holds, the owner outlives
+    // the editors that copied, so that what was copied can still be pasted
+    // elsewhere after they closed. The last letGo ends the owner no editor
+    // holds, its thread joined before it returns, so that no code of a
+    // library unloaded next is left running.
+    static void keep();
+    static void letGo();
     ~X11ClipboardOwner();
     X11ClipboardOwner(const X11ClipboardOwner&) = delete;
     X11ClipboardOwner& operator=(const X11ClipboardOwner&) = delete;
@@ -44,8 +53,8 @@ public:
 
 private:
     X11ClipboardOwner(xcb_connection_t* connection, xcb_window_t window);
-    static std::mutex& registry();
-    static std::weak_ptr<X11ClipboardOwner>& current();
+    struct Registry;
+    static Registry& registry();
     xcb_atom_t atom(const char* name);
     void serve();
     void handle(const xcb_generic_event_t& event);

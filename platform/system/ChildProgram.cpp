@@ -61,6 +61,10 @@ bool ChildProgram::start(const std::vector<std::string>& arguments, bool capture
     posix_spawn_file_actions_init(&actions);
     if (captureOutput)
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    // What a dialog program complains of (a desktop without a session bus,
+    // say) is nothing the user can act on, and a host shows its own standard
+    // error to the user.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     resetSignals(attributes);

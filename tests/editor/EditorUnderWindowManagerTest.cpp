@@ -6,11 +6,15 @@
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <fcntl.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,11 +23,13 @@
 #include "PluginLibrary.h"
 #include "RecordingHost.h"
 #include "editions/Edition.h"
+#include "tests/platform/gui/ClipboardRequest.h"
 #include "tests/platform/gui/XvfbHost.h"
 #include "tests/platform/gui/XvfbWindowManager.h"
 #include "tests/support/SavedEnvironmentVariable.h"
 #include "tests/support/StandInDialog.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/ThreadCount.h"
 
 namespace {
 
@@ -45,6 +51,22 @@ constexpr int kNameY = kIsStereo ? 470 : 495;
 constexpr int kSaveBankX = 8;
 constexpr int kLoadBankX = 59;
 constexpr int kBankButtonY = kIsStereo ? 471 : 496;
+
+// The descriptors of the test's process that a program it starts inherits,
+// and what each leads to.
+std::map<int, std::string> inheritableDescriptors()
+{
+    std::map<int, std::string> inheritable;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename());
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        const int flags = fcntl(fd, F_GETFD);
+        if (!error && flags >= 0 && !(flags & FD_CLOEXEC))
+            inheritable[fd] = target;
+    }
+    return inheritable;
+}
 
 class EditorUnderWindowManager : public XvfbHost {
 protected:
@@ -155,6 +177,25 @@ protected:
         XSync(display, False);
         idle(3);
     }
+    void typeWithControl(KeySym keysym)
+    {
+        const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
+        XTestFakeKeyEvent(display, control, True, CurrentTime);
+        type(keysym);
+        XTestFakeKeyEvent(display, control, False, CurrentTime);
+        XSync(display, False);
+    }
+    // Copies the whole preset name in its field, as a user does, and
+    // closes the field; answers the name.
+    std::string copyTheName()
+    {
+        click(kNameX, kNameY);
+        typeWithControl(XK_a);
+        typeWithControl(XK_c);
+        type(XK_Escape);
+        return presetName();
+    }
+    std::optional<std::string> clipboard() { return clipboardText(display, host); }
 
     std::vector<float> parameters()
     {
@@ -278,4 +319,65 @@ TEST_F(EditorUnderWindowManager, AFileThatIsNoBankIsToldInAnAlert)
     EXPECT_TRUE(wasGiven(standIn.lastArguments(), "--text=Could not load bank file:\n\"" + path
                                                       + "\"\nIt is not a bank file of " + kProductName + "."));
     EXPECT_EQ(presetName(), before);
+}
+
+// A user copies the preset name to paste it into a track name once the
+// editor is closed: it stays on the clipboard while an instance of the
+// plug-in is loaded. The clipboard's thread ends with the last instance,
+// before the host may unload the library.
+TEST_F(EditorUnderWindowManager, ACopiedNameOutlivesTheEditorUntilTheLastInstanceCloses)
+{
+    HostedEffect second(library.createEffect(RecordingHost::callback));
+    const long threadsBefore = threadCount();
+    const std::string name = copyTheName();
+    EXPECT_EQ(threadsBefore + 1, threadCount()) << "the clipboard's thread";
+    effect->dispatch(effEditClose);
+    idle(5);
+    EXPECT_EQ(name, clipboard()) << "after the editor closed";
+    effect.reset();
+    EXPECT_EQ(name, clipboard()) << "after the first instance closed";
+
+    second.close();
+    EXPECT_EQ(threadsBefore, threadCount()) << "the clipboard's thread ended with the last instance";
+    XSync(display, False);
+    EXPECT_EQ(static_cast<Window>(None), XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False)));
+}
+
+TEST_F(EditorUnderWindowManager, AnotherProgramsCopyTakesTheClipboardOverForGood)
+{
+    const std::string name = copyTheName();
+    effect->dispatch(effEditClose);
+    ASSERT_EQ(name, clipboard());
+    const Atom clipboardAtom = XInternAtom(display, "CLIPBOARD", False);
+    XSetSelectionOwner(display, clipboardAtom, host, CurrentTime);
+    XSync(display, False);
+    effect.reset();
+    XSync(display, False);
+    EXPECT_EQ(host, XGetSelectionOwner(display, clipboardAtom));
+}
+
+// zenity complains on its standard error on a desktop without a session
+// bus, and a host shows its standard error to the user (Qtractor as red
+// lines in its messages): the dialog's goes nowhere. Nor does the dialog
+// hold any descriptor the plug-in opened (its X connections, the clipboard's
+// or the dialog's own pipe): only what the host left inheritable.
+TEST_F(EditorUnderWindowManager, TheDialogProgramNeitherSpeaksToTheHostsErrorsNorHoldsThePlugInsDescriptors)
+{
+    copyTheName();
+    StandInDialog standIn;
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (standIn.directory() + ":" + path).c_str(), 1);
+    click(kLoadBankX, kBankButtonY);
+    const bool started = stepUntil([&] { return standIn.starts() == 1; }, [&] { idle(1); });
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(started);
+
+    std::map<int, std::string> held = standIn.descriptors();
+    EXPECT_EQ("/dev/null", held[STDERR_FILENO]);
+    const std::map<int, std::string> inheritable = inheritableDescriptors();
+    for (auto descriptor = held.upper_bound(STDERR_FILENO); descriptor != held.end(); ++descriptor) {
+        const auto hosts = inheritable.find(descriptor->first);
+        EXPECT_TRUE(hosts != inheritable.end() && hosts->second == descriptor->second)
+            << descriptor->first << " -> " << descriptor->second;
+    }
 }

@@ -2,6 +2,7 @@
 // the host's window, idle calls, close; on an X server of the test's own.
 #include <gtest/gtest.h>
 
+#include <X11/keysym.h>
 #include <signal.h>
 
 #include <algorithm>
@@ -15,14 +16,19 @@
 #include "RecordingHost.h"
 #include "TemporaryConfigHome.h"
 #include "editions/Edition.h"
+#include "tests/platform/gui/ClipboardRequest.h"
 #include "tests/platform/gui/XvfbHost.h"
 #include "tests/support/StandInDialog.h"
+#include "tests/support/ThreadCount.h"
 
 namespace {
 
 using namespace Edition;
 
 constexpr int kEditorHeight = kIsStereo ? 480 : 505;
+// The preset name, in the bar along the bottom.
+constexpr int kNameX = 197;
+constexpr int kNameY = kIsStereo ? 470 : 495;
 
 class PluginEditorUnderXvfb : public XvfbHost {
 protected:
@@ -128,6 +134,32 @@ TEST_F(PluginEditorUnderXvfb, ClosingTheEffectEndsTheDialogItsEditorOpened)
 
     effect.reset();
     EXPECT_NE(kill(standIn.lastPid(), 0), 0) << "the dialog program was ended and reaped";
+}
+
+// A host may close its last instance on a thread other than its GUI
+// thread; the clipboard's thread ends all the same, before the close returns.
+TEST_F(PluginEditorUnderXvfb, TheLastInstanceClosedOnAnotherThreadTakesTheCopiedNameWithIt)
+{
+    ASSERT_EQ(1, effect->dispatch(effEditOpen, 0, 0, hostWindow()));
+    const Window editorWindow = onlyChild(host);
+    idle(3);
+    const long threadsBefore = threadCount();
+    sendButton(editorWindow, ButtonPress, Button1, kNameX, kNameY);
+    sendButton(editorWindow, ButtonRelease, Button1, kNameX, kNameY);
+    idle(3);
+    const Window field = onlyChild(editorWindow);
+    ASSERT_NE(0u, field) << "the name field opened";
+    sendKey(field, XK_c, ControlMask);
+    sendKey(field, XK_Escape);
+    idle(3);
+    effect->dispatch(effEditClose);
+    ASSERT_EQ(threadsBefore + 1, threadCount());
+    EXPECT_EQ(effect->text(effGetProgramName), clipboardText(display, host)) << "after the editor closed";
+
+    std::thread([&] { effect.reset(); }).join();
+    EXPECT_EQ(threadsBefore, threadCount());
+    XSync(display, False);
+    EXPECT_EQ(static_cast<Window>(None), XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False)));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,16 +15,20 @@
 #include "tests/support/TemporaryFolder.h"
 
 // A stand-in for the dialog program, named "zenity" in a folder of its own:
-// it notes its arguments and its process id when it starts, then waits until
-// the test gives it an answer, prints that and ends; with no answer within
-// five seconds it ends as a cancelled dialog does.
+// it complains on its standard error as zenity does on a desktop without a
+// session bus, notes its arguments and its process id, then waits until the
+// test gives it an answer, prints that and ends; with no answer within five
+// seconds it ends as a cancelled dialog does.
 class StandInDialog {
 public:
+    static constexpr const char* kComplaint = "dconf-WARNING **: failed to commit changes to dconf";
+
     StandInDialog()
     {
         const std::string quoted = "'" + folder.path + "'";
         std::ofstream script(program());
         script << "#!/bin/sh\n"
+               << "echo '(zenity:'$$'): " << kComplaint << "' >&2\n"
                << "printf '%s\\0' \"$@\" > " << quoted << "/arguments\n"
                << "echo $$ >> " << quoted << "/started\n"
                << "i=0\n"
@@ -62,6 +67,21 @@ public:
         for (std::string argument; std::getline(file, argument, '\0');)
             arguments.push_back(argument);
         return arguments;
+    }
+
+    // The open descriptors of the last start, while it runs: number and
+    // what each leads to, the script the shell reads left out.
+    std::map<int, std::string> descriptors() const
+    {
+        std::map<int, std::string> open;
+        std::error_code error;
+        const std::filesystem::path fds = "/proc/" + std::to_string(lastPid()) + "/fd";
+        for (const auto& entry : std::filesystem::directory_iterator(fds, error)) {
+            const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+            if (!error && target != program())
+                open[std::stoi(entry.path().filename())] = target;
+        }
+        return open;
     }
 
     // Written whole before the stand-in can see it.

@@ -9,8 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "ClipboardRequest.h"
 #include "XvfbHost.h"
 #include "platform/gui/CFrame.h"
+#include "platform/gui/ClipboardKeeper.h"
 #include "platform/gui/ITextFieldListener.h"
 #include "platform/gui/X11ClipboardOwner.h"
 
@@ -132,33 +134,7 @@ protected:
         pumpFor(std::chrono::milliseconds(20));
     }
 
-    // What the clipboard's owner answers this client asking for target:
-    // the property's type and bytes. The client waits as a host's toolkit
-    // does, on the thread that runs the editors, which handle no event
-    // meanwhile.
-    std::optional<std::pair<Atom, std::string>> request(Atom target)
-    {
-        const Atom property = XInternAtom(display, "TEST_PASTE", False);
-        XConvertSelection(display, XInternAtom(display, "CLIPBOARD", False), target, property, host, CurrentTime);
-        XFlush(display);
-        XEvent event;
-        bool answered = false;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (!(answered = XCheckTypedWindowEvent(display, host, SelectionNotify, &event) == True)
-               && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (!answered || event.xselection.property == None)
-            return std::nullopt;
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        XGetWindowProperty(display, host, property, 0, 1024, True, AnyPropertyType, &type, &format, &count, &after,
-                           &data);
-        std::string bytes(reinterpret_cast<const char*>(data), count * (format == 32 ? sizeof(long) : format / 8));
-        XFree(data);
-        return std::make_pair(type, bytes);
-    }
+    std::optional<std::pair<Atom, std::string>> request(Atom target) { return requestClipboard(display, host, target); }
 
     std::vector<CFrame*> frames;
 };
@@ -269,7 +245,7 @@ TEST_F(ClipboardUnderXvfb, WhatOneFieldCopiedAnotherEditorsFieldPastes)
     EXPECT_EQ("Bass Drums", field(1)->getText());
 }
 
-TEST_F(ClipboardUnderXvfb, TheClipboardsThreadRunsFromTheFirstCopyUntilTheEditorThatCopiedCloses)
+TEST_F(ClipboardUnderXvfb, UnkeptTheClipboardsThreadRunsFromTheFirstCopyUntilTheEditorThatCopiedCloses)
 {
     Ended ended;
     const Window fieldWindow = openField("Keys", ended);
@@ -284,4 +260,43 @@ TEST_F(ClipboardUnderXvfb, TheClipboardsThreadRunsFromTheFirstCopyUntilTheEditor
     EXPECT_FALSE(X11ClipboardOwner::running());
     XSync(display, False);
     EXPECT_EQ(static_cast<Window>(None), XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False)));
+}
+
+// Keepers live as long as the plug-in's instances: what was copied outlives
+// the editor it was copied in until the last keeper goes, which a host may
+// make go on a thread of its own; a keeper that comes after the copy keeps it
+// as well.
+TEST_F(ClipboardUnderXvfb, AKeptClipboardOutlivesItsEditorUntilTheLastKeeperGoesOnAnyThread)
+{
+    Ended ended;
+    const Window fieldWindow = openField("Keys", ended);
+    ASSERT_NE(0u, fieldWindow);
+    press(fieldWindow, XK_c, ControlMask);
+    auto first = std::make_unique<ClipboardKeeper>();
+    auto last = std::make_unique<ClipboardKeeper>();
+    frames[0]->close();
+    frames.clear();
+    EXPECT_EQ("Keys", clipboardText(display, host));
+    first.reset();
+    EXPECT_EQ("Keys", clipboardText(display, host));
+
+    std::thread([&] { last.reset(); }).join();
+    EXPECT_FALSE(X11ClipboardOwner::running()) << "the clipboard's thread ended with the last keeper";
+    XSync(display, False);
+    EXPECT_EQ(static_cast<Window>(None), XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False)));
+}
+
+TEST_F(ClipboardUnderXvfb, AnotherClientsCopyTakesAKeptClipboardOverForGood)
+{
+    auto keeper = std::make_unique<ClipboardKeeper>();
+    Ended ended;
+    const Window fieldWindow = openField("Keys", ended);
+    ASSERT_NE(0u, fieldWindow);
+    press(fieldWindow, XK_c, ControlMask);
+    frames[0]->close();
+    frames.clear();
+    OtherClient other(server.getDisplay(), std::string("Their words"));
+    EXPECT_EQ("Their words", clipboardText(display, host));
+    keeper.reset();
+    EXPECT_EQ("Their words", clipboardText(display, host));
 }

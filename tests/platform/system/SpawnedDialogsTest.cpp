@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/system/SpawnedDialogs.h"
+#include "tests/support/CapturedStandardError.h"
 #include "tests/support/StandInDialog.h"
 
 namespace {
@@ -90,4 +91,29 @@ TEST(SpawnedDialogs, ANewDialogEndsTheOpenOneWhichAnswersNothing)
     EXPECT_NE(kill(first, 0), 0);
     standIn.answer("/some/file");
     EXPECT_TRUE(stepUntil([&] { return !dialogs.isDialogOpen(); }, [&] { dialogs.poll(); }));
+}
+
+// A host shows its standard error to the user (Qtractor in its messages), so
+// what the programs complain of there goes nowhere.
+TEST(SpawnedDialogs, NoProgramWritesIntoTheHostsStandardError)
+{
+    const struct {
+        const char* what;
+        bool (*start)(SpawnedDialogs&);
+    } cases[] = {
+        {"file dialog", [](SpawnedDialogs& d) { return d.chooseFile(FileRequest(), [](const std::string&) {}); }},
+        {"alert", [](SpawnedDialogs& d) { return d.showMessageAlert("warning"); }},
+        {"opener", [](SpawnedDialogs& d) { return d.openDocument("/nowhere", [](bool) {}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StandInDialog standIn;
+        SpawnedDialogs dialogs(standIn.program(), "no-such-kdialog-here", standIn.program());
+        CapturedStandardError hostsError;
+        ASSERT_TRUE(c.start(dialogs));
+        ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [] {}));
+        EXPECT_EQ("/dev/null", standIn.descriptors()[STDERR_FILENO]);
+        dialogs.endAll();
+        EXPECT_EQ("", hostsError.text());
+    }
 }
