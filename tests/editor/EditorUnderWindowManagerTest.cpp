@@ -21,6 +21,7 @@
 
 #include "HostedEffect.h"
 #include "PluginLibrary.h"
+#include "PresetBarPoints.h"
 #include "RecordingHost.h"
 #include "editions/Edition.h"
 #include "tests/platform/gui/ClipboardRequest.h"
@@ -34,6 +35,7 @@
 namespace {
 
 using namespace Edition;
+using namespace PresetBarPoints;
 
 // The strips' left edges with TX14 and 2x on, their top, and the knobs'
 // centres in their strip.
@@ -45,12 +47,6 @@ const int kPreampKnobs[][2] = {{63, 85}, {63, 184}, {63, 286}};
 const int kBandKnobs[][2] = {{62, 83}, {62, 185}, {62, 287}};
 constexpr int kEditorWidth = kIsStereo ? 394 : 894;
 constexpr int kEditorHeight = kIsStereo ? 480 : 505;
-// The preset name, in the bar along the bottom, and the bank buttons there.
-constexpr int kNameX = 197;
-constexpr int kNameY = kIsStereo ? 470 : 495;
-constexpr int kSaveBankX = 8;
-constexpr int kLoadBankX = 59;
-constexpr int kBankButtonY = kIsStereo ? 471 : 496;
 
 // The descriptors of the test's process that a program it starts inherits,
 // and what each leads to.
@@ -365,12 +361,9 @@ TEST_F(EditorUnderWindowManager, TheDialogProgramNeitherSpeaksToTheHostsErrorsNo
 {
     copyTheName();
     StandInDialog standIn;
-    const std::string path = std::getenv("PATH");
-    setenv("PATH", (standIn.directory() + ":" + path).c_str(), 1);
+    useStandIn(standIn);
     click(kLoadBankX, kBankButtonY);
-    const bool started = stepUntil([&] { return standIn.starts() == 1; }, [&] { idle(1); });
-    setenv("PATH", path.c_str(), 1);
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [&] { idle(1); }));
 
     std::map<int, std::string> held = standIn.descriptors();
     EXPECT_EQ("/dev/null", held[STDERR_FILENO]);

@@ -16,6 +16,7 @@
 #include "RecordingHost.h"
 #include "TemporaryConfigHome.h"
 #include "editions/Edition.h"
+#include "tests/editor/PresetBarPoints.h"
 #include "tests/platform/gui/ClipboardRequest.h"
 #include "tests/platform/gui/XvfbHost.h"
 #include "tests/support/StandInDialog.h"
@@ -24,11 +25,9 @@
 namespace {
 
 using namespace Edition;
+using namespace PresetBarPoints;
 
 constexpr int kEditorHeight = kIsStereo ? 480 : 505;
-// The preset name, in the bar along the bottom.
-constexpr int kNameX = 197;
-constexpr int kNameY = kIsStereo ? 470 : 495;
 
 class PluginEditorUnderXvfb : public XvfbHost {
 protected:
@@ -125,9 +124,8 @@ TEST_F(PluginEditorUnderXvfb, ClosingTheEffectEndsTheDialogItsEditorOpened)
     ASSERT_EQ(1, effect->dispatch(effEditOpen, 0, 0, hostWindow()));
     const Window editorWindow = onlyChild(host);
     idle(3);
-    const int loadBankY = kIsStereo ? 471 : 496;
-    sendButton(editorWindow, ButtonPress, Button1, 59, loadBankY);
-    sendButton(editorWindow, ButtonRelease, Button1, 59, loadBankY);
+    sendButton(editorWindow, ButtonPress, Button1, kLoadBankX, kBankButtonY);
+    sendButton(editorWindow, ButtonRelease, Button1, kLoadBankX, kBankButtonY);
     const bool started = stepUntil([&] { return standIn.starts() == 1; }, [&] { idle(1); });
     setenv("PATH", path.c_str(), 1);
     ASSERT_TRUE(started);
