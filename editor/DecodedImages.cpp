@@ -1,11 +1,11 @@
 #include "editor/DecodedImages.h"
 
 #include "platform/gui/CairoBitmap.h"
+#include "platform/gui/NeverDestroyed.h"
 
 DecodedImages& DecodedImages::instance()
 {
-    static DecodedImages images;
-    return images;
+    return VSTGUI::neverDestroyed<DecodedImages>();
 }
 
 DecodedImages::Pixels DecodedImages::pixelsOf(unsigned id, const void* data, unsigned size)

@@ -4,14 +4,14 @@
 
 #include "platform/gui/CFrame.h"
 #include "platform/gui/CVSTGUITimer.h"
+#include "platform/gui/NeverDestroyed.h"
 #include "platform/gui/SharedPointer.h"
 
 namespace VSTGUI {
 
 RunLoop& RunLoop::instance()
 {
-    static RunLoop runLoop;
-    return runLoop;
+    return neverDestroyed<RunLoop>();
 }
 
 template <class T>

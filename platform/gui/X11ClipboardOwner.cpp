@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/gui/NeverDestroyed.h"
 #include "platform/gui/Utf8.h"
 
 namespace VSTGUI {
@@ -31,8 +32,7 @@ struct X11ClipboardOwner::Registry {
 
 X11ClipboardOwner::Registry& X11ClipboardOwner::registry()
 {
-    static Registry processWide;
-    return processWide;
+    return neverDestroyed<Registry>();
 }
 
 std::shared_ptr<X11ClipboardOwner> X11ClipboardOwner::running()

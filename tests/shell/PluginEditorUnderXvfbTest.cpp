@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -28,6 +33,10 @@ using namespace Edition;
 using namespace PresetBarPoints;
 
 constexpr int kEditorHeight = kIsStereo ? 480 : 505;
+
+// A host's plug-in manager, made before any plug-in loads, that closes what
+// is still open when the host quits: after the plug-in's own statics went.
+std::unique_ptr<HostedEffect> closedAtExit;
 
 class PluginEditorUnderXvfb : public XvfbHost {
 protected:
@@ -56,6 +65,81 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
+
+    // A host's process forked from this one: it opens an editor on the
+    // host's window and idles it until quit is closed; then it closes the
+    // editor, unless leftOpen, and exits with its instance left to
+    // closedAtExit.
+    pid_t startQuittingHost(bool leftOpen, int& quit)
+    {
+        int ends[2];
+        if (pipe(ends) != 0)
+            return -1;
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child != 0) {
+            close(ends[0]);
+            quit = ends[1];
+            return child;
+        }
+        close(ends[1]);
+        auto instance = std::make_unique<HostedEffect>(library.createEffect(RecordingHost::callback));
+        if (!instance->record() || instance->dispatch(effEditOpen, 0, 0, hostWindow()) != 1)
+            _exit(kHostCouldNotOpen);
+        pollfd told{ends[0], POLLIN, 0};
+        while (poll(&told, 1, 10) == 0)
+            instance->dispatch(effEditIdle);
+        if (!leftOpen)
+            instance->dispatch(effEditClose);
+        closedAtExit = std::move(instance);
+        std::exit(0);
+    }
+
+    // Lets the host's process quit; answers how it ended.
+    static std::string quitAndReap(pid_t child, int quit)
+    {
+        close(quit);
+        int status = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > end) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                return "hung at exit";
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (WIFSIGNALED(status))
+            return "ended by signal " + std::to_string(WTERMSIG(status));
+        return "exit status " + std::to_string(WEXITSTATUS(status));
+    }
+
+    // Copies the preset name in the editor that another process opened on
+    // the host's window, as a user does; answers whether the clipboard took it.
+    bool copyTheNameInTheOpenEditor()
+    {
+        Window editorWindow = 0;
+        if (!stepUntil([&] { return isViewable(editorWindow = onlyChild(host)); }, [] {}))
+            return false;
+        sendButton(editorWindow, ButtonPress, Button1, kNameX, kNameY);
+        sendButton(editorWindow, ButtonRelease, Button1, kNameX, kNameY);
+        Window field = 0;
+        if (!stepUntil([&] { return isViewable(field = onlyChild(editorWindow)); }, [] {}))
+            return false;
+        sendKey(field, XK_c, ControlMask);
+        sendKey(field, XK_Escape);
+        const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+        return stepUntil([&] { return XGetSelectionOwner(display, clipboard) != None && !onlyChild(editorWindow); },
+                         [] {});
+    }
+
+    bool isViewable(Window window)
+    {
+        XWindowAttributes attributes{};
+        return window && XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+    }
+
+    static constexpr int kHostCouldNotOpen = 3;
 
     TemporaryConfigHome configHome;
     RecordingHost recorder;
@@ -158,6 +242,24 @@ TEST_F(PluginEditorUnderXvfb, TheLastInstanceClosedOnAnotherThreadTakesTheCopied
     EXPECT_EQ(threadsBefore, threadCount());
     XSync(display, False);
     EXPECT_EQ(static_cast<Window>(None), XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False)));
+}
+
+// A host whose plug-in manager, made before any plug-in loads, closes what
+// is still open as the host quits, once the user copied the name: with the
+// editor closed before, and with the editor still open.
+TEST_F(PluginEditorUnderXvfb, AHostThatClosesItsInstanceAsItQuitsEndsCleanly)
+{
+    // The host's instance is its process's only one, as in a host that quits.
+    effect.reset();
+    for (bool leftOpen : {false, true}) {
+        SCOPED_TRACE(leftOpen ? "editor left open" : "editor closed");
+        int quit = -1;
+        const pid_t quitting = startQuittingHost(leftOpen, quit);
+        ASSERT_GT(quitting, 0);
+        const bool copied = copyTheNameInTheOpenEditor();
+        EXPECT_EQ(quitAndReap(quitting, quit), "exit status 0");
+        EXPECT_TRUE(copied);
+    }
 }
 
 } // namespace
