@@ -611,7 +611,9 @@ void VEKPresetSystemEditor3::proposeSaveTarget(FileRequest& request, bool bank)
     VEKPresetSystemController3* presets = store();
     const char* folder = presets->getSzDir();
     char* lastName = bank ? presets->getSzBankFile() : presets->getSzPresetFile();
-    if (folder[0] && lastName[0]) {
+    // An earlier version remembered a bare extension after a dialog with no name.
+    const bool namesAFile = lastName[0] && lastName != "." + request.extension;
+    if (folder[0] && namesAFile) {
         forceExtension(lastName, kPathBytes, request.extension.c_str());
         request.directory = folder;
         request.defaultName = lastName;

@@ -397,14 +397,33 @@ TEST_F(PresetBarEditor, TheFirstSaveOffersAVisibleNameInTheHomeFolder)
     }
     EXPECT_STREQ(store.getSzPresetFile(), "") << "nothing is remembered before a file is used";
 
-    // A name left without its folder by an earlier version is not offered.
-    std::strcpy(store.getSzBankFile(), ".vkb");
-    EXPECT_EQ(offered(editor->saveBankButton), (Offer{home.path, edition + " bank.vkb"}));
-
     ASSERT_TRUE(store.saveBank((folder / "mine").c_str()));
     EXPECT_EQ(offered(editor->saveBankButton), (Offer{folder.path + "/", "mine.vkb"}));
     store.setPresetName("Vox");
     EXPECT_EQ(offered(editor->savePresetButton), (Offer{folder.path + "/", "Vox.vek"}));
+
+    // An earlier version left names without their folder, and a bare
+    // extension after any dialog that had no name: neither is offered.
+    const std::string mine = folder.path + "/";
+    const struct {
+        std::string folder;
+        const char* bankFile;
+        const char* presetFile;
+        Offer bank;
+        Offer preset;
+    } upgrades[] = {
+        {"", "old.vkb", "old.vek", {home.path, edition + " bank.vkb"}, {home.path, "Vox.vek"}},
+        {"", ".vkb", ".vek", {home.path, edition + " bank.vkb"}, {home.path, "Vox.vek"}},
+        {mine, ".vkb", ".vek", {mine, edition + " bank.vkb"}, {mine, "Vox.vek"}},
+    };
+    for (const auto& upgrade : upgrades) {
+        SCOPED_TRACE("\"" + upgrade.folder + "\" " + upgrade.bankFile);
+        std::strcpy(store.getSzDir(), upgrade.folder.c_str());
+        std::strcpy(store.getSzBankFile(), upgrade.bankFile);
+        std::strcpy(store.getSzPresetFile(), upgrade.presetFile);
+        EXPECT_EQ(offered(editor->saveBankButton), upgrade.bank);
+        EXPECT_EQ(offered(editor->savePresetButton), upgrade.preset);
+    }
 }
 
 // The real dialogs with the stand-in in place of zenity, and no kdialog or opener.
