@@ -84,6 +84,10 @@ std::string reasonOf(const FileFailure& failure, bool bank, bool reversed)
         return reversed ? "It is damaged, or its bytes are not in the reversed order." : "It is damaged or incomplete.";
     case FileFailure::Kind::System:
         return failure.error ? std::strerror(failure.error) : "";
+    // Two lines, each short enough for the editor's own message box.
+    case FileFailure::Kind::NoPreferencesFolder:
+        return std::string(Edition::kProductName)
+               + " has no folder for its settings:\nneither XDG_CONFIG_HOME nor HOME names one.";
     case FileFailure::Kind::None:
         break;
     }

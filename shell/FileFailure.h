@@ -5,11 +5,12 @@
 struct FileFailure {
     enum class Kind {
         None,
-        NotOurs,      // neither a bank nor a preset file of this edition
-        OtherEdition, // a file of the other edition
-        OtherKind,    // a preset file where a bank was asked for, or the reverse
-        Damaged,      // of this edition and kind, but cut short or holding bad data
-        System,       // the system refused; error holds its reason (an errno)
+        NotOurs,             // neither a bank nor a preset file of this edition
+        OtherEdition,        // a file of the other edition
+        OtherKind,           // a preset file where a bank was asked for, or the reverse
+        Damaged,             // of this edition and kind, but cut short or holding bad data
+        System,              // the system refused; error holds its reason (an errno)
+        NoPreferencesFolder, // neither $XDG_CONFIG_HOME nor a home folder names one
     };
 
     static FileFailure of(Kind kind) { return {kind, 0}; }

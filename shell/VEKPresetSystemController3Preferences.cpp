@@ -25,12 +25,20 @@ bool VEKPresetSystemController3::storeBuffer(const char* key, const std::vector<
 {
     if (buffer.empty())
         return refuse({});
-    return preferences->store(key, buffer) || refuse(FileFailure::ofSystem(errno));
+    return preferences->store(key, buffer) || refuse(preferencesFailure());
 }
 
 bool VEKPresetSystemController3::removeStored(const char* key)
 {
-    return preferences->remove(key) || refuse(FileFailure::ofSystem(errno));
+    return preferences->remove(key) || refuse(preferencesFailure());
+}
+
+FileFailure VEKPresetSystemController3::preferencesFailure() const
+{
+    const int error = errno;
+    if (!preferences->hasFolder())
+        return FileFailure::of(FileFailure::Kind::NoPreferencesFolder);
+    return FileFailure::ofSystem(error);
 }
 
 bool VEKPresetSystemController3::readStoredBuffer(const char* key, char kind)

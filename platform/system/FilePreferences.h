@@ -14,6 +14,7 @@ public:
     bool store(const std::string& key, const std::vector<char>& value) override;
     std::optional<std::vector<char>> read(const std::string& key) const override;
     bool remove(const std::string& key) override;
+    bool hasFolder() const override { return !folder.empty(); }
 
     const std::string& getFolder() const { return folder; }
 

@@ -16,4 +16,7 @@ public:
     virtual std::optional<std::vector<char>> read(const std::string& key) const = 0;
     // True when the key holds no value afterwards.
     virtual bool remove(const std::string& key) = 0;
+    // False when no folder for the values could be found: then nothing is
+    // stored or removed, whatever errno says.
+    virtual bool hasFolder() const = 0;
 };

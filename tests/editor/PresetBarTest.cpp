@@ -117,7 +117,9 @@ public:
 
 class PresetBarEditor : public ::testing::Test {
 protected:
-    PresetBarEditor() : store(folder / "preferences")
+    // Without a root, as when no folder for the preferences can be found.
+    explicit PresetBarEditor(bool hasPreferencesRoot = true)
+        : store(hasPreferencesRoot ? folder / "preferences" : std::string())
     {
         store.initialize(nullptr);
         editor = new BarEditor(&store);
@@ -162,10 +164,35 @@ protected:
         return dynamic_cast<VSTGUI::OptionMenuPopup*>(frame->getPopup());
     }
 
+    // Each store or removal of an entry of the preferences: its button, the
+    // value it sends and the alert's first line when it fails.
+    struct EntryChange {
+        VSTGUI::CControl* button;
+        float value;
+        std::string headline;
+    };
+    std::vector<EntryChange> entryChanges() const
+    {
+        return {
+            {editor->defaultBankButton, 1.f, "Could not store the default bank."},
+            {editor->defaultBankButton, 0.5f, "Could not remove the default bank."},
+            {editor->defaultPresetButton, 1.f, "Could not store the default preset."},
+            {editor->defaultPresetButton, 0.5f, "Could not remove the default preset."},
+            {editor->storeAButton, 1.f, "Could not store memory A."},
+            {editor->storeBButton, 1.f, "Could not store memory B."},
+        };
+    }
+
     TemporaryFolder folder;
     BarStore store;
     BarEditor* editor;
     FakeDialogs* dialogs;
+};
+
+// A host started with neither $XDG_CONFIG_HOME nor a home folder.
+class PresetBarEditorWithoutPreferencesFolder : public PresetBarEditor {
+protected:
+    PresetBarEditorWithoutPreferencesFolder() : PresetBarEditor(false) {}
 };
 
 TEST_F(PresetBarEditor, MenuShowsTheBankWithTheCurrentPresetChecked)
@@ -612,22 +639,21 @@ TEST_F(PresetBarEditor, AFailedStoreOrRemovalOfADefaultOrAMemoryIsTold)
     const std::string preferences = folder / "preferences/" + Edition::kPreferencesApplicationId;
     for (const char* entry : {"DefaultBank", "DefaultPreset", "MemoAPreset", "MemoBPreset"})
         std::filesystem::create_directories(preferences + "/" + entry + "/inside");
-    const struct {
-        VSTGUI::CControl* button;
-        float value;
-        const char* alert;
-    } cases[] = {
-        {editor->defaultBankButton, 1.f, "Could not store the default bank.\nIs a directory"},
-        {editor->defaultBankButton, 0.5f, "Could not remove the default bank.\nIs a directory"},
-        {editor->defaultPresetButton, 1.f, "Could not store the default preset.\nIs a directory"},
-        {editor->defaultPresetButton, 0.5f, "Could not remove the default preset.\nIs a directory"},
-        {editor->storeAButton, 1.f, "Could not store memory A.\nIs a directory"},
-        {editor->storeBButton, 1.f, "Could not store memory B.\nIs a directory"},
-    };
-    for (const auto& c : cases) {
+    for (const EntryChange& change : entryChanges()) {
         dialogs->alerts.clear();
-        press(c.button, c.value);
-        EXPECT_EQ(dialogs->alerts, std::vector<std::string>{c.alert});
+        press(change.button, change.value);
+        EXPECT_EQ(dialogs->alerts, std::vector<std::string>{change.headline + "\nIs a directory"});
+    }
+}
+
+TEST_F(PresetBarEditorWithoutPreferencesFolder, EveryStoreOrRemovalOfADefaultOrAMemorySaysThereIsNoFolder)
+{
+    const std::string reason = std::string(Edition::kProductName)
+                               + " has no folder for its settings:\nneither XDG_CONFIG_HOME nor HOME names one.";
+    for (const EntryChange& change : entryChanges()) {
+        dialogs->alerts.clear();
+        press(change.button, change.value);
+        EXPECT_EQ(dialogs->alerts, std::vector<std::string>{change.headline + "\n" + reason});
     }
 }
 

@@ -50,8 +50,9 @@ TEST_F(FilePreferencesTest, ApplicationsAndInstancesSeeTheirOwnFolder)
     EXPECT_FALSE(FilePreferences(root / "config", "com.example.other").read("MemoAPreset"));
 }
 
-TEST_F(FilePreferencesTest, RefusesKeysThatAreNotPlainNames)
+TEST_F(FilePreferencesTest, RefusesKeysThatAreNotPlainNamesAndKeepsNothingWithoutAFolder)
 {
+    EXPECT_TRUE(preferences.hasFolder());
     for (const char* key : {"", ".hidden", "../escape", "a/b", "with space"}) {
         errno = 0;
         EXPECT_FALSE(preferences.store(key, kBytes)) << key;
@@ -59,9 +60,14 @@ TEST_F(FilePreferencesTest, RefusesKeysThatAreNotPlainNames)
         EXPECT_FALSE(preferences.read(key)) << key;
         EXPECT_FALSE(preferences.remove(key)) << key;
     }
-    FilePreferences unusable(root.path, "../app");
-    EXPECT_FALSE(unusable.store("Key", kBytes));
-    EXPECT_FALSE(std::filesystem::exists(root / "Key"));
+    // An unusable application id, and a root that no variable nor the
+    // user's entry could name.
+    for (FilePreferences unusable : {FilePreferences(root.path, "../app"), FilePreferences("", "app")}) {
+        EXPECT_FALSE(unusable.hasFolder());
+        EXPECT_FALSE(unusable.store("Key", kBytes));
+        EXPECT_FALSE(unusable.remove("Key"));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(root.path));
 }
 
 TEST_F(FilePreferencesTest, AnUnreadableEntryCountsAsAbsentAndAFailedStoreOrRemovalKeepsItsPlaceAndSaysWhy)
