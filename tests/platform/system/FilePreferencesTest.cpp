@@ -100,6 +100,7 @@ TEST(FilePreferences, LivesUnderTheUsersConfigurationFolder)
     // A host started without a login environment: the user's entry names the home.
     ::unsetenv("HOME");
     const passwd* user = ::getpwuid(::getuid());
-    ASSERT_NE(user, nullptr);
+    if (!user)
+        GTEST_SKIP() << "user " << ::getuid() << " has no password entry to take the home folder from";
     EXPECT_EQ(FilePreferences("com.example.app").getFolder(), std::string(user->pw_dir) + "/.config/com.example.app");
 }
