@@ -117,6 +117,13 @@ std::string visibleFileName(const std::string& name)
     return visible;
 }
 
+// Where a file dialog opens: the folder of the last file used, else the
+// user's home rather than whatever folder the host was started from.
+std::string startFolder(const char* remembered)
+{
+    return remembered[0] ? remembered : homeFolder();
+}
+
 } // namespace
 
 VEKPresetSystemEditor3::VEKPresetSystemEditor3(EditController* controller)
@@ -572,7 +579,7 @@ void VEKPresetSystemEditor3::chooseAndLoad(bool bank, bool reversed)
     FileRequest request;
     request.mode = FileRequest::Mode::Open;
     request.title = std::string(bank ? "Load bank" : "Load preset") + (reversed ? " (endian-reversed)" : "");
-    request.directory = presets->getSzDir();
+    request.directory = startFolder(presets->getSzDir());
     request.description = bank ? "VEK Bank" : "VEK Preset";
     request.extension = bank ? "vkb" : "vek";
     if (!dialogs->chooseFile(request,
@@ -631,7 +638,7 @@ void VEKPresetSystemEditor3::proposeSaveTarget(FileRequest& request, bool bank)
         first = std::string(Edition::kProductName) + (bank ? " bank" : " preset");
     std::snprintf(name, sizeof name, "%s", first.c_str());
     forceExtension(name, sizeof name, request.extension.c_str());
-    request.directory = folder[0] ? folder : homeFolder();
+    request.directory = startFolder(folder);
     request.defaultName = name;
 }
 

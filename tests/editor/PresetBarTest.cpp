@@ -453,6 +453,24 @@ TEST_F(PresetBarEditor, TheFirstSaveOffersAVisibleNameInTheHomeFolder)
     }
 }
 
+// A load dialog opens where the last file was, and before any was used in
+// the home folder, not in whatever folder the host was started from.
+TEST_F(PresetBarEditor, ALoadDialogOpensInTheHomeFolderBeforeAnyFileWasUsed)
+{
+    const SavedEnvironmentVariable savedHome("HOME");
+    TemporaryFolder home;
+    ::setenv("HOME", home.path.c_str(), 1);
+    auto openedIn = [&](VSTGUI::CControl* button) {
+        press(button, 1.f);
+        return dialogs->requests.back().directory;
+    };
+    EXPECT_EQ(openedIn(editor->loadBankButton), home.path);
+    EXPECT_EQ(openedIn(editor->loadPresetButton), home.path);
+    ASSERT_TRUE(store.savePreset((folder / "mine.vek").c_str()));
+    EXPECT_EQ(openedIn(editor->loadBankButton), folder.path + "/");
+    EXPECT_EQ(openedIn(editor->loadPresetButton), folder.path + "/");
+}
+
 // The real dialogs with the stand-in in place of zenity, and no kdialog or opener.
 std::unique_ptr<SpawnedDialogs> standInDialogs(const StandInDialog& standIn)
 {
