@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/gui/CView.h"
 
@@ -10,14 +11,20 @@
 class CMessageOverlay : public VSTGUI::CView {
 public:
     // The box is centred on the point, as wide as the editor's narrowest
-    // layout allows and as high as its lines need.
+    // layout allows and as high as its lines need; a line too long for it
+    // goes on over the next lines, so that a long path is shown whole.
     CMessageOverlay(const VSTGUI::CPoint& centre, const std::string& text);
 
     const std::string& getText() const { return text; }
+    // The lines drawn, the closing hint last.
+    const std::vector<std::string>& getLines() const { return lines; }
 
     void draw(VSTGUI::CDrawContext* context) override;
     VSTGUI::CMouseEventResult onMouseDown(VSTGUI::CPoint& where, const VSTGUI::CButtonState& buttons) override;
 
 private:
+    CMessageOverlay(const VSTGUI::CPoint& centre, const std::string& text, std::vector<std::string> lines);
+
     std::string text;
+    std::vector<std::string> lines;
 };

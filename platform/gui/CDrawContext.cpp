@@ -36,6 +36,14 @@ CDrawContext::CDrawContext(cairo_surface_t* surface)
 {
 }
 
+std::unique_ptr<CDrawContext> CDrawContext::forMeasuring()
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    auto measure = std::make_unique<CDrawContext>(surface);
+    cairo_surface_destroy(surface);
+    return measure;
+}
+
 CDrawContext::~CDrawContext()
 {
     cairo_destroy(cr);

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <memory>
+
 #include "platform/gui/CColor.h"
 #include "platform/gui/CFontDesc.h"
 #include "platform/gui/CRect.h"
@@ -28,6 +30,8 @@ enum CHoriTxtAlign {
 class CDrawContext {
 public:
     explicit CDrawContext(cairo_surface_t* surface);
+    // A context on a surface of one pixel, for measuring text outside drawing.
+    static std::unique_ptr<CDrawContext> forMeasuring();
     virtual ~CDrawContext();
     CDrawContext(const CDrawContext&) = delete;
     CDrawContext& operator=(const CDrawContext&) = delete;

@@ -34,13 +34,11 @@ OptionMenuPopup::OptionMenuPopup(const std::vector<std::string>& titles, int32_t
 
 CCoord OptionMenuPopup::widestTitle() const
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    CDrawContext measure(surface);
-    cairo_surface_destroy(surface);
-    measure.setFont(kNormalFont);
+    const auto measure = CDrawContext::forMeasuring();
+    measure->setFont(kNormalFont);
     CCoord widest = 0;
     for (const std::string& title : titles)
-        widest = std::max(widest, measure.getStringWidth(title.c_str()));
+        widest = std::max(widest, measure->getStringWidth(title.c_str()));
     return widest;
 }
 

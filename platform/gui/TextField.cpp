@@ -48,9 +48,7 @@ TextField::TextField(const CRect& rect, const std::string& text, const TextField
     : rect(rect), text(text), style(style), clipboard(clipboard),
       font(style.fontName.c_str(), style.fontSize, style.fontStyle), caret(text.size())
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    measure = std::make_unique<CDrawContext>(surface);
-    cairo_surface_destroy(surface);
+    measure = CDrawContext::forMeasuring();
     measure->setFont(&font);
     keepCaretVisible();
 }
