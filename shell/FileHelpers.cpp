@@ -2,10 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 #include <utility>
 
 #include "platform/system/DurableFile.h"
+#include "platform/system/ReadableFile.h"
 
 namespace {
 
@@ -18,24 +18,19 @@ std::string joined(const char* directory, const char* name)
 
 long XPlatFileOpen(const char* name, const char* directory, FILE** file)
 {
-    *file = std::fopen(joined(directory, name).c_str(), "rb");
+    const ReadableFile opened = openForReading(joined(directory, name));
+    *file = opened.file;
     if (!*file)
         return -1;
     // A folder opens for reading too, but holds no bytes to read.
-    struct stat status {};
-    long length = -1;
-    if (::fstat(fileno(*file), &status) == 0 && S_ISDIR(status.st_mode))
-        errno = EISDIR;
-    else if (std::fseek(*file, 0, SEEK_END) == 0)
-        length = std::ftell(*file);
-    if (length < 0 || std::fseek(*file, 0, SEEK_SET) != 0) {
-        const int error = errno;
+    if (opened.folder) {
         XPlatFileClose(*file);
         *file = nullptr;
-        errno = error;
+        errno = EISDIR;
         return -1;
     }
-    return length;
+    // A FIFO or a device holds none of a file's bytes: nothing is read from it.
+    return opened.regular ? static_cast<long>(opened.size) : 0;
 }
 
 void XPlatFileClose(FILE* file)
@@ -54,22 +49,28 @@ bool XPlatFileReplace(const char* name, const char* directory, const void* data,
     return replaceFile(joined(directory, name), data, size);
 }
 
-bool XPlatGetFileNameAndDir(const char* path, char* name, char* directory)
+std::optional<std::pair<std::string, std::string>> splitPath(const char* path)
 {
     const char* slash = path ? std::strrchr(path, '/') : nullptr;
-    if (!slash) {
-        errno = EINVAL;
+    if (!slash || !slash[1]) {
+        errno = slash ? EISDIR : EINVAL;
+        return std::nullopt;
+    }
+    return std::pair{std::string(path, slash + 1), std::string(slash + 1)};
+}
+
+bool XPlatGetFileNameAndDir(const char* path, char* name, char* directory)
+{
+    const auto parts = splitPath(path);
+    if (!parts)
+        return false;
+    const auto& [folder, file] = *parts;
+    if (folder.size() >= kPathBytes || file.size() >= kPathBytes) {
+        errno = ENAMETOOLONG;
         return false;
     }
-    const size_t directoryLength = static_cast<size_t>(slash - path) + 1;
-    const size_t nameLength = std::strlen(slash + 1);
-    if (nameLength == 0 || nameLength >= kPathBytes || directoryLength >= kPathBytes) {
-        errno = nameLength == 0 ? EISDIR : ENAMETOOLONG;
-        return false;
-    }
-    std::memcpy(directory, path, directoryLength);
-    directory[directoryLength] = 0;
-    std::memcpy(name, slash + 1, nameLength + 1);
+    std::memcpy(directory, folder.c_str(), folder.size() + 1);
+    std::memcpy(name, file.c_str(), file.size() + 1);
     return true;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 
 // Folder and file names are kept in buffers of this size: 256 characters and
 // the terminating NUL.
@@ -10,7 +12,8 @@ constexpr size_t kPathBytes = 257;
 
 // Opens directory + name for reading. Answers the file's length, the position
 // left at the start, or -1 with a null handle and errno set when it cannot be
-// opened; a folder cannot (EISDIR).
+// opened; a folder cannot (EISDIR). A FIFO or a device opens without waiting
+// and answers 0: none of its bytes are read.
 long XPlatFileOpen(const char* name, const char* directory, FILE** file);
 void XPlatFileClose(FILE* file);
 // True only when all count bytes were read.
@@ -19,6 +22,11 @@ bool XPlatFileRead(FILE* file, void* buffer, size_t count);
 // Replaces directory + name by the given bytes, or leaves the file untouched
 // and errno set.
 bool XPlatFileReplace(const char* name, const char* directory, const void* data, size_t size);
+
+// Splits path at its last slash into the folder (with the slash) and the
+// name, of any length. A path without a slash (EINVAL) or with nothing after
+// it (EISDIR) gives nothing, with errno set.
+std::optional<std::pair<std::string, std::string>> splitPath(const char* path);
 
 // Splits path at its last slash into directory (with the slash) and name,
 // both buffers of kPathBytes. A path without a slash (EINVAL), with nothing

@@ -56,7 +56,9 @@ public:
 
     // reverse asks to read the file in the other byte order than it claims.
     // A refused file changes nothing, not even the folder and file name
-    // remembered; nor does a failed save.
+    // remembered; nor does a failed save. A file whose folder or name is too
+    // long to be remembered is read or written all the same, and the folder
+    // and names remembered stay those of the last file that could be.
     virtual bool loadBank(const char* path, bool reverse);
     virtual bool saveBank(const char* path);
     virtual bool loadPreset(const char* path, bool reverse);
@@ -96,12 +98,15 @@ public:
     virtual void initPresets() {}
 
 private:
+    // The longest folder or file name kept in the preferences and recalled.
+    static constexpr size_t kRememberedNameBytes = 255;
+
     static bool isPreset(int32 preset) { return preset >= 0 && preset < Edition::kPresetCount; }
     // Kind None when the header is one of ours of the kind asked for.
     static FileFailure examineHeader(newpresetheader& header, char kind, bool reverse, bool& swap);
     bool applyRecords(char kind, const char* records, int64 size, const newpresetheader& header, bool swap);
     // Each keeps the file's folder and name in szDir and rememberedName once
-    // the file was read and applied, or written.
+    // the file was read and applied, or written, where they fit.
     bool loadFile(const char* path, char kind, bool reverse, char* rememberedName);
     bool saveFile(const char* path, const std::vector<char>& buffer, char* rememberedName);
     // Reads directory + name as a buffer of kind and applies it; what kept it

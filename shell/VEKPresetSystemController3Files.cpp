@@ -8,6 +8,11 @@ namespace Steinberg::Vst {
 
 namespace {
 
+// A bank's records take under 50 KB. A header that claims more than this is
+// damaged, and reading what it claims would hold the editor and take the
+// host's memory for nothing.
+constexpr long kLargestRecordsBytes = 1 << 20;
+
 // Reads count bytes: a read the system refuses tells its reason, a file that
 // ends early is damaged.
 FileFailure readBytes(FILE* file, void* buffer, size_t count)
@@ -18,19 +23,20 @@ FileFailure readBytes(FILE* file, void* buffer, size_t count)
 }
 
 // Splits path into its folder and name and hands them to use; once use has
-// done its work, they are the folder and name to offer next.
+// done its work, they are the folder and name to offer next, if they are
+// short enough to be kept for the next start.
 template <class Use>
-FileFailure useFile(const char* path, char* rememberedDirectory, char* rememberedName, Use use)
+FileFailure useFile(const char* path, size_t longestRemembered, char* rememberedDirectory, char* rememberedName,
+                    Use use)
 {
-    char directory[kPathBytes];
-    char name[kPathBytes];
-    if (!XPlatGetFileNameAndDir(path, name, directory))
+    const auto parts = splitPath(path);
+    if (!parts)
         return FileFailure::ofSystem(errno);
-    const FileFailure failure = use(directory, name);
-    if (failure.kind == FileFailure::Kind::None) {
-        std::strcpy(rememberedDirectory, directory);
-        std::strcpy(rememberedName, name);
-    }
+    const auto& [directory, name] = *parts;
+    const FileFailure failure = use(directory.c_str(), name.c_str());
+    if (failure.kind == FileFailure::Kind::None && directory.size() <= longestRemembered
+        && name.size() <= longestRemembered)
+        XPlatGetFileNameAndDir(path, rememberedName, rememberedDirectory);
     return failure;
 }
 
@@ -55,7 +61,8 @@ FileFailure VEKPresetSystemController3::readFile(const char* directory, const ch
     if (read.kind == FileFailure::Kind::None)
         read = examineHeader(header, kind, reverse, swap);
     const bool recordsFit = headerBytes == Edition::kBufferHeaderBytes && header.byteLength >= 0
-                            && header.byteLength <= length - Edition::kBufferHeaderBytes;
+                            && header.byteLength <= length - Edition::kBufferHeaderBytes
+                            && header.byteLength <= kLargestRecordsBytes;
     if (read.kind == FileFailure::Kind::None && !recordsFit)
         read = FileFailure::of(FileFailure::Kind::Damaged);
     std::vector<char> records;
@@ -74,7 +81,7 @@ bool VEKPresetSystemController3::loadFile(const char* path, char kind, bool reve
 {
     if (bank.empty())
         return refuse({});
-    failure = useFile(path, szDir, rememberedName, [&](const char* directory, const char* name) {
+    failure = useFile(path, kRememberedNameBytes, szDir, rememberedName, [&](const char* directory, const char* name) {
         return readFile(directory, name, kind, reverse);
     });
     return failure.kind == FileFailure::Kind::None;
@@ -84,7 +91,7 @@ bool VEKPresetSystemController3::saveFile(const char* path, const std::vector<ch
 {
     if (buffer.empty())
         return refuse({});
-    failure = useFile(path, szDir, rememberedName, [&](const char* directory, const char* name) {
+    failure = useFile(path, kRememberedNameBytes, szDir, rememberedName, [&](const char* directory, const char* name) {
         return XPlatFileReplace(name, directory, buffer.data(), buffer.size()) ? FileFailure{}
                                                                                : FileFailure::ofSystem(errno);
     });

@@ -15,9 +15,6 @@ constexpr char kMemoBKey[] = "MemoBPreset";
 constexpr char kDirectoryKey[] = "CurrDir";
 constexpr char kBankFileKey[] = "CurrBank";
 constexpr char kPresetFileKey[] = "CurrPreset";
-// The longest stored folder or file name that is recalled; a longer one, like
-// one holding a NUL, reads as empty.
-constexpr size_t kRecalledNameChars = 255;
 
 } // namespace
 
@@ -124,8 +121,9 @@ void VEKPresetSystemController3::recallPathsAndFilenames()
         const std::optional<std::vector<char>> value = preferences->read(key);
         if (!value)
             continue;
+        // A longer one, like one holding a NUL, reads as empty.
         const bool fits =
-            value->size() <= kRecalledNameChars && std::find(value->begin(), value->end(), 0) == value->end();
+            value->size() <= kRememberedNameBytes && std::find(value->begin(), value->end(), 0) == value->end();
         const size_t length = fits ? value->size() : 0;
         std::copy_n(value->begin(), length, text);
         text[length] = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/system/DurableFile.h"
 #include "platform/system/HomeFolder.h"
+#include "platform/system/ReadableFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -76,17 +77,18 @@ std::optional<std::vector<char>> FilePreferences::read(const std::string& key) c
     const std::string path = pathOf(key);
     if (path.empty())
         return std::nullopt;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    const ReadableFile opened = openForReading(path);
+    if (!opened.file)
         return std::nullopt;
     std::vector<char> value;
     char block[4096];
     size_t count = 0;
-    while ((count = std::fread(block, 1, sizeof block, file)) > 0)
+    while (opened.regular && value.size() <= kLargestValueBytes
+           && (count = std::fread(block, 1, sizeof block, opened.file)) > 0)
         value.insert(value.end(), block, block + count);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed)
+    const bool usable = opened.regular && value.size() <= kLargestValueBytes && std::ferror(opened.file) == 0;
+    std::fclose(opened.file);
+    if (!usable)
         return std::nullopt;
     return value;
 }

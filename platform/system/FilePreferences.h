@@ -8,6 +8,11 @@
 // place, so a reader never sees half a value.
 class FilePreferences : public Preferences {
 public:
+    // The largest value read back. The plug-in's largest, a bank, is under
+    // 50 KB; a larger file, or one that is no regular file, was not written
+    // here and reads as missing rather than holding the caller while it loads.
+    static constexpr size_t kLargestValueBytes = 1 << 20;
+
     explicit FilePreferences(const std::string& applicationId);
     FilePreferences(const std::string& root, const std::string& applicationId);
 

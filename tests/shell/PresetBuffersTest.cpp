@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <functional>
 #include <random>
 #include <string>
@@ -368,6 +372,11 @@ TEST_F(BufferTest, ARefusedFileSaysWhyAndChangesNothing)
     putFloat(outOfRange, parameterRecordOffset(4, kIdOutputL) + 24, 1.5f);
     std::vector<char> negativeLength = bank;
     putInt32(negativeLength, 21, -1);
+    // As long as it claims: a claim no bank comes near is damaged, however long the file.
+    const int32_t hugeClaim = (1 << 20) + 1;
+    std::vector<char> hugeLength = bank;
+    putInt32(hugeLength, 21, hugeClaim);
+    hugeLength.resize(kBufferHeaderBytes + static_cast<size_t>(hugeClaim));
     const std::string files = folder / "files/";
     std::filesystem::create_directories(files + "folder.vkb");
     const std::vector<std::pair<std::string, std::vector<char>>> written = {
@@ -377,6 +386,7 @@ TEST_F(BufferTest, ARefusedFileSaysWhyAndChangesNothing)
         {"short-header.vkb", std::vector<char>(bank.begin(), bank.begin() + 40)},
         {"empty.vkb", {}},
         {"negative-length.vkb", negativeLength},
+        {"huge-length.vkb", hugeLength},
         {"out-of-range.vkb", outOfRange},
         {"other.vkb", otherEdition},
         {"other-reversed.vkb", otherEditionReversed},
@@ -418,6 +428,7 @@ TEST_F(BufferTest, ARefusedFileSaysWhyAndChangesNothing)
         {"header-only.vkb", true, Kind::Damaged, 0},
         {"short-header.vkb", true, Kind::Damaged, 0},
         {"negative-length.vkb", true, Kind::Damaged, 0},
+        {"huge-length.vkb", true, Kind::Damaged, 0},
         {"out-of-range.vkb", true, Kind::Damaged, 0},
         {"other.vkb", true, Kind::OtherEdition, 0},
         {"other-reversed.vkb", true, Kind::OtherEdition, 0},
@@ -434,6 +445,75 @@ TEST_F(BufferTest, ARefusedFileSaysWhyAndChangesNothing)
     for (const std::string& path : {folder.path, files})
         UnprivilegedUser::handOver(path);
     UnprivilegedUser::expectNothingWrong([&] { return refusal({"unreadable.vkb", true, Kind::System, EACCES}); });
+}
+
+// Opening a FIFO for reading would wait until some program writes to it,
+// holding the editor or the host; neither it nor a device is read.
+TEST_F(BufferTest, AFifoOrADeviceIsRefusedAtOnce)
+{
+    const std::string fifo = folder / "fifo.vkb";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/null"), std::string("/dev/zero")}) {
+        for (bool bank : {true, false}) {
+            SCOPED_TRACE(path + (bank ? " as a bank" : " as a preset"));
+            auto load = std::async(std::launch::async, [&] {
+                return bank ? target->loadBank(path.c_str(), false) : target->loadPreset(path.c_str(), false);
+            });
+            if (load.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+                // A writer lets the waiting open go on, so that the test ends.
+                ::close(::open(fifo.c_str(), O_WRONLY));
+                ADD_FAILURE() << "the load waited for a writer";
+            }
+            EXPECT_FALSE(load.get());
+            EXPECT_EQ(target->lastFailure().kind, FileFailure::Kind::NotOurs);
+            EXPECT_EQ(target->bankBytes(), factory);
+        }
+    }
+}
+
+// The preferences keep a folder or name of up to 255 bytes for the next
+// start. A file in a longer folder, or with a longer name (UTF-8 counts in
+// bytes), is loaded and saved all the same; what is offered next stays the
+// last folder and name that can be kept.
+TEST_F(BufferTest, AFileInAFolderTooLongToKeepIsStillLoadedAndSaved)
+{
+    ASSERT_TRUE(store->saveBank((folder / "kept.vkb").c_str()));
+    ASSERT_TRUE(store->savePreset((folder / "kept.vek").c_str()));
+    // A folder path of exactly the given length in bytes, slash included.
+    auto folderOfLength = [&](size_t length, const std::string& piece) {
+        std::string path = folder.path + "/";
+        while (path.size() + piece.size() + 1 + 2 <= length) // room left for "f/"
+            path += piece + "/";
+        path += std::string(length - path.size() - 1, 'f') + "/";
+        std::filesystem::create_directories(path);
+        return path;
+    };
+    const struct {
+        size_t folderBytes;
+        const char* piece;
+        bool kept;
+    } cases[] = {
+        {255, "Sessions", true},
+        {256, "Sessions", false},
+        {400, "\xE3\x83\x9E\xE3\x82\xB9\xE3\x82\xBF\xE3\x83\xAA\xE3\x83\xB3\xE3\x82\xB0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folderBytes);
+        const std::string there = folderOfLength(c.folderBytes, c.piece);
+        ASSERT_EQ(there.size(), c.folderBytes);
+        const std::string kept[] = {store->getSzDir(), store->getSzBankFile(), store->getSzPresetFile()};
+        ASSERT_TRUE(store->saveBank((there + "b.vkb").c_str()));
+        ASSERT_TRUE(store->savePreset((there + "p.vek").c_str()));
+        EXPECT_EQ(readWholeFile(there + "b.vkb"), store->BankToBuffer());
+        EXPECT_EQ(readWholeFile(there + "p.vek"), store->PresetToBuffer());
+        EXPECT_TRUE(target->loadBank((there + "b.vkb").c_str(), false));
+        EXPECT_EQ(target->bankBytes(), store->bankBytes());
+        EXPECT_TRUE(target->loadPreset((there + "p.vek").c_str(), false));
+        restart();
+        EXPECT_EQ(std::string(store->getSzDir()), c.kept ? there : kept[0]);
+        EXPECT_EQ(std::string(store->getSzBankFile()), c.kept ? "b.vkb" : kept[1]);
+        EXPECT_EQ(std::string(store->getSzPresetFile()), c.kept ? "p.vek" : kept[2]);
+    }
 }
 
 TEST_F(BufferTest, PathsThatCannotBeSplitAreRefusedAndNothingIsWritten)

@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
+#include <sys/stat.h>
 #include <pwd.h>
 #include <string>
 #include <unistd.h>
@@ -84,6 +87,28 @@ TEST_F(FilePreferencesTest, AnUnreadableEntryCountsAsAbsentAndAFailedStoreOrRemo
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(preferences.getFolder()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// An entry that is a FIFO would hold the host's loading thread until some
+// program wrote to it; one far larger than any value written here would
+// hold it while it loads. Both read as missing, and at once.
+TEST_F(FilePreferencesTest, AnEntryThatIsNoFileOrTooLargeReadsAsMissingAtOnce)
+{
+    ASSERT_TRUE(preferences.store("DefaultBank", kBytes));
+    const std::string entry = root / "config/com.example.app/DefaultPreset";
+    ASSERT_EQ(::mkfifo(entry.c_str(), 0600), 0);
+    auto read = std::async(std::launch::async, [&] { return preferences.read("DefaultPreset"); });
+    if (read.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        ::close(::open(entry.c_str(), O_WRONLY)); // lets the waiting open go on, so that the test ends
+        ADD_FAILURE() << "the read waited for a writer";
+    }
+    EXPECT_FALSE(read.get());
+
+    for (const size_t size : {FilePreferences::kLargestValueBytes, FilePreferences::kLargestValueBytes + 1}) {
+        ASSERT_TRUE(preferences.store("MemoAPreset", std::vector<char>(size, 'x')));
+        EXPECT_EQ(preferences.read("MemoAPreset").has_value(), size <= FilePreferences::kLargestValueBytes) << size;
+    }
+    EXPECT_EQ(preferences.read("DefaultBank"), kBytes);
 }
 
 TEST(FilePreferences, LivesUnderTheUsersConfigurationFolder)
