@@ -105,6 +105,14 @@ std::string fileAlert(const char* verb, bool bank, const std::string& path, cons
                       reason);
 }
 
+// The first lines of the alert for a default or a memory that could not be
+// stored or removed: with the settings folder, so that the user knows where
+// to look for a full disk or a missing permission.
+std::string settingsAlert(const std::string& action, const std::string& folder)
+{
+    return "Could not " + action + (folder.empty() ? "." : " in the settings folder:\n\"" + folder + "\"");
+}
+
 // A preset's name as a file name the user sees: a slash or a control
 // character becomes "-", and leading dots and spaces go.
 std::string visibleFileName(const std::string& name)
@@ -485,19 +493,18 @@ void VEKPresetSystemEditor3::keepOrRemoveDefault(bool bank, bool remove)
         done = bank ? presets->resetDefaultBank() : presets->resetDefaultPreset();
     else
         done = bank ? presets->saveDefaultBank() : presets->saveDefaultPreset();
-    tellIfFailed(done, std::string("Could not ") + (remove ? "remove" : "store") + " the default "
-                           + (bank ? "bank." : "preset."));
+    tellIfFailed(done, std::string(remove ? "remove" : "store") + " the default " + (bank ? "bank" : "preset"));
     sendNotice(bank ? kTagDefaultBank : kTagDefaultPreset);
 }
 
 void VEKPresetSystemEditor3::onStoreA(CControl&)
 {
-    tellIfFailed(store()->storeA(), "Could not store memory A.");
+    tellIfFailed(store()->storeA(), "store memory A");
 }
 
 void VEKPresetSystemEditor3::onStoreB(CControl&)
 {
-    tellIfFailed(store()->storeB(), "Could not store memory B.");
+    tellIfFailed(store()->storeB(), "store memory B");
 }
 
 void VEKPresetSystemEditor3::onRecallA(CControl&)
@@ -663,10 +670,11 @@ void VEKPresetSystemEditor3::saveChosen(bool bank, const std::string& chosen)
     alert(fileAlert("save", bank, fits ? path : chosen, reasonOf(failure, bank, false)));
 }
 
-void VEKPresetSystemEditor3::tellIfFailed(bool succeeded, const std::string& failure)
+void VEKPresetSystemEditor3::tellIfFailed(bool succeeded, const std::string& action)
 {
     if (!succeeded)
-        alert(withReason(failure, reasonOf(store()->lastFailure(), false, false)));
+        alert(withReason(settingsAlert(action, store()->getPreferencesFolder()),
+                         reasonOf(store()->lastFailure(), false, false)));
 }
 
 // One opener at a time; its failure is told once it has ended.

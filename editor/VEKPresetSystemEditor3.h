@@ -166,7 +166,8 @@ private:
     void proposeSaveTarget(FileRequest& request, bool bank);
     void saveChosen(bool bank, const std::string& chosen);
     void keepOrRemoveDefault(bool bank, bool remove);
-    void tellIfFailed(bool succeeded, const std::string& failure);
+    // action: what was asked of the settings, as in "store memory A".
+    void tellIfFailed(bool succeeded, const std::string& action);
     void tellManualMissing();
     void alert(const std::string& text);
     void showMessage(const std::string& text);

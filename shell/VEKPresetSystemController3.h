@@ -83,6 +83,8 @@ public:
     // Why the last file load or save, or store or removal of a default or a
     // memory, answered false.
     const FileFailure& lastFailure() const { return failure; }
+    // The folder of the default bank and preset and the memories.
+    const std::string& getPreferencesFolder() const { return preferences->getFolder(); }
 
     // Buffers of the stored form; empty before initialize.
     virtual std::vector<char> BankToBuffer() const;

@@ -21,7 +21,7 @@ public:
     bool remove(const std::string& key) override;
     bool hasFolder() const override { return !folder.empty(); }
 
-    const std::string& getFolder() const { return folder; }
+    const std::string& getFolder() const override { return folder; }
 
 private:
     static std::string userConfigRoot();

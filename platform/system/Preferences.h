@@ -19,4 +19,6 @@ public:
     // False when no folder for the values could be found: then nothing is
     // stored or removed, whatever errno says.
     virtual bool hasFolder() const = 0;
+    // Where the values are kept, for a user to look; empty without a folder.
+    virtual const std::string& getFolder() const = 0;
 };

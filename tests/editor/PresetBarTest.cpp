@@ -165,22 +165,28 @@ protected:
     }
 
     // Each store or removal of an entry of the preferences: its button, the
-    // value it sends and the alert's first line when it fails.
+    // value it sends and what it asks of the preferences.
     struct EntryChange {
         VSTGUI::CControl* button;
         float value;
-        std::string headline;
+        std::string action;
     };
     std::vector<EntryChange> entryChanges() const
     {
         return {
-            {editor->defaultBankButton, 1.f, "Could not store the default bank."},
-            {editor->defaultBankButton, 0.5f, "Could not remove the default bank."},
-            {editor->defaultPresetButton, 1.f, "Could not store the default preset."},
-            {editor->defaultPresetButton, 0.5f, "Could not remove the default preset."},
-            {editor->storeAButton, 1.f, "Could not store memory A."},
-            {editor->storeBButton, 1.f, "Could not store memory B."},
+            {editor->defaultBankButton, 1.f, "store the default bank"},
+            {editor->defaultBankButton, 0.5f, "remove the default bank"},
+            {editor->defaultPresetButton, 1.f, "store the default preset"},
+            {editor->defaultPresetButton, 0.5f, "remove the default preset"},
+            {editor->storeAButton, 1.f, "store memory A"},
+            {editor->storeBButton, 1.f, "store memory B"},
         };
+    }
+    // The first lines of the alert when it fails: they name the folder to look in.
+    std::string entryAlertHeadline(const EntryChange& change) const
+    {
+        return "Could not " + change.action + " in the settings folder:\n\""
+               + folder / ("preferences/" + std::string(Edition::kPreferencesApplicationId)) + "\"";
     }
 
     TemporaryFolder folder;
@@ -637,10 +643,10 @@ TEST_F(PresetBarEditor, OnAFullOrReadOnlyDiskEverySaveSaysWhyItFailed)
         } saves[] = {
             {editor->saveBankButton, "Could not save bank file:\n\"" + folder / "preferences/mine.vkb\""},
             {editor->savePresetButton, "Could not save preset file:\n\"" + folder / "preferences/mine.vek\""},
-            {editor->defaultBankButton, "Could not store the default bank."},
-            {editor->defaultPresetButton, "Could not store the default preset."},
-            {editor->storeAButton, "Could not store memory A."},
-            {editor->storeBButton, "Could not store memory B."},
+            {editor->defaultBankButton, entryAlertHeadline(entryChanges()[0])},
+            {editor->defaultPresetButton, entryAlertHeadline(entryChanges()[2])},
+            {editor->storeAButton, entryAlertHeadline(entryChanges()[4])},
+            {editor->storeBButton, entryAlertHeadline(entryChanges()[5])},
         };
         for (const auto& save : saves) {
             dialogs->alerts.clear();
@@ -660,7 +666,7 @@ TEST_F(PresetBarEditor, AFailedStoreOrRemovalOfADefaultOrAMemoryIsTold)
     for (const EntryChange& change : entryChanges()) {
         dialogs->alerts.clear();
         press(change.button, change.value);
-        EXPECT_EQ(dialogs->alerts, std::vector<std::string>{change.headline + "\nIs a directory"});
+        EXPECT_EQ(dialogs->alerts, std::vector<std::string>{entryAlertHeadline(change) + "\nIs a directory"});
     }
 }
 
@@ -671,7 +677,7 @@ TEST_F(PresetBarEditorWithoutPreferencesFolder, EveryStoreOrRemovalOfADefaultOrA
     for (const EntryChange& change : entryChanges()) {
         dialogs->alerts.clear();
         press(change.button, change.value);
-        EXPECT_EQ(dialogs->alerts, std::vector<std::string>{change.headline + "\n" + reason});
+        EXPECT_EQ(dialogs->alerts, std::vector<std::string>{"Could not " + change.action + ".\n" + reason});
     }
 }
 
