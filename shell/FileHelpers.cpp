@@ -20,17 +20,18 @@ long XPlatFileOpen(const char* name, const char* directory, FILE** file)
 {
     const ReadableFile opened = openForReading(joined(directory, name));
     *file = opened.file;
-    if (!*file)
-        return -1;
-    // A folder opens for reading too, but holds no bytes to read.
-    if (opened.folder) {
-        XPlatFileClose(*file);
-        *file = nullptr;
+    switch (opened.kind) {
+    case ReadableFile::Kind::Regular:
+        return static_cast<long>(opened.size);
+    case ReadableFile::Kind::Special:
+        return 0;
+    case ReadableFile::Kind::Folder:
         errno = EISDIR;
         return -1;
+    case ReadableFile::Kind::Unopened:
+        break;
     }
-    // A FIFO or a device holds none of a file's bytes: nothing is read from it.
-    return opened.regular ? static_cast<long>(opened.size) : 0;
+    return -1;
 }
 
 void XPlatFileClose(FILE* file)
@@ -65,7 +66,7 @@ bool XPlatGetFileNameAndDir(const char* path, char* name, char* directory)
     if (!parts)
         return false;
     const auto& [folder, file] = *parts;
-    if (folder.size() >= kPathBytes || file.size() >= kPathBytes) {
+    if (folder.size() > kRememberedNameBytes || file.size() > kRememberedNameBytes) {
         errno = ENAMETOOLONG;
         return false;
     }

@@ -6,14 +6,17 @@
 #include <string>
 #include <utility>
 
-// Folder and file names are kept in buffers of this size: 256 characters and
-// the terminating NUL.
+// Folder and file names are kept in buffers of this size.
 constexpr size_t kPathBytes = 257;
+// The longest folder or file name kept in them: what the preferences give
+// back at the next start.
+constexpr size_t kRememberedNameBytes = 255;
 
 // Opens directory + name for reading. Answers the file's length, the position
 // left at the start, or -1 with a null handle and errno set when it cannot be
-// opened; a folder cannot (EISDIR). A FIFO or a device opens without waiting
-// and answers 0: none of its bytes are read.
+// opened; a folder cannot (EISDIR). A FIFO, a device or a socket holds no
+// file's bytes and is not opened (opening one can wait or act on it): it
+// answers 0 with a null handle.
 long XPlatFileOpen(const char* name, const char* directory, FILE** file);
 void XPlatFileClose(FILE* file);
 // True only when all count bytes were read.
@@ -30,8 +33,8 @@ std::optional<std::pair<std::string, std::string>> splitPath(const char* path);
 
 // Splits path at its last slash into directory (with the slash) and name,
 // both buffers of kPathBytes. A path without a slash (EINVAL), with nothing
-// after it (EISDIR), or whose parts do not fit (ENAMETOOLONG) changes neither
-// and answers false with errno set.
+// after it (EISDIR), or with a part longer than kRememberedNameBytes
+// (ENAMETOOLONG) changes neither and answers false with errno set.
 bool XPlatGetFileNameAndDir(const char* path, char* name, char* directory);
 
 // With an extension, ends path in exactly one "." + extension (compared

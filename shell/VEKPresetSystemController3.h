@@ -100,9 +100,6 @@ public:
     virtual void initPresets() {}
 
 private:
-    // The longest folder or file name kept in the preferences and recalled.
-    static constexpr size_t kRememberedNameBytes = 255;
-
     static bool isPreset(int32 preset) { return preset >= 0 && preset < Edition::kPresetCount; }
     // Kind None when the header is one of ours of the kind asked for.
     static FileFailure examineHeader(newpresetheader& header, char kind, bool reverse, bool& swap);

@@ -23,19 +23,16 @@ FileFailure readBytes(FILE* file, void* buffer, size_t count)
 }
 
 // Splits path into its folder and name and hands them to use; once use has
-// done its work, they are the folder and name to offer next, if they are
-// short enough to be kept for the next start.
+// done its work, they are the folder and name to offer next, unless either
+// is too long to be kept for the next start: then the last ones stay.
 template <class Use>
-FileFailure useFile(const char* path, size_t longestRemembered, char* rememberedDirectory, char* rememberedName,
-                    Use use)
+FileFailure useFile(const char* path, char* rememberedDirectory, char* rememberedName, Use use)
 {
     const auto parts = splitPath(path);
     if (!parts)
         return FileFailure::ofSystem(errno);
-    const auto& [directory, name] = *parts;
-    const FileFailure failure = use(directory.c_str(), name.c_str());
-    if (failure.kind == FileFailure::Kind::None && directory.size() <= longestRemembered
-        && name.size() <= longestRemembered)
+    const FileFailure failure = use(parts->first.c_str(), parts->second.c_str());
+    if (failure.kind == FileFailure::Kind::None)
         XPlatGetFileNameAndDir(path, rememberedName, rememberedDirectory);
     return failure;
 }
@@ -53,7 +50,7 @@ FileFailure VEKPresetSystemController3::readFile(const char* directory, const ch
     FILE* file = nullptr;
     const long length = XPlatFileOpen(name, directory, &file);
     if (!file)
-        return FileFailure::ofSystem(errno);
+        return length == 0 ? FileFailure::of(FileFailure::Kind::NotOurs) : FileFailure::ofSystem(errno);
     newpresetheader header{};
     const long headerBytes = std::min<long>(length, Edition::kBufferHeaderBytes);
     FileFailure read = readBytes(file, &header, static_cast<size_t>(headerBytes));
@@ -81,7 +78,7 @@ bool VEKPresetSystemController3::loadFile(const char* path, char kind, bool reve
 {
     if (bank.empty())
         return refuse({});
-    failure = useFile(path, kRememberedNameBytes, szDir, rememberedName, [&](const char* directory, const char* name) {
+    failure = useFile(path, szDir, rememberedName, [&](const char* directory, const char* name) {
         return readFile(directory, name, kind, reverse);
     });
     return failure.kind == FileFailure::Kind::None;
@@ -91,7 +88,7 @@ bool VEKPresetSystemController3::saveFile(const char* path, const std::vector<ch
 {
     if (buffer.empty())
         return refuse({});
-    failure = useFile(path, kRememberedNameBytes, szDir, rememberedName, [&](const char* directory, const char* name) {
+    failure = useFile(path, szDir, rememberedName, [&](const char* directory, const char* name) {
         return XPlatFileReplace(name, directory, buffer.data(), buffer.size()) ? FileFailure{}
                                                                                : FileFailure::ofSystem(errno);
     });

@@ -83,10 +83,10 @@ std::optional<std::vector<char>> FilePreferences::read(const std::string& key) c
     std::vector<char> value;
     char block[4096];
     size_t count = 0;
-    while (opened.regular && value.size() <= kLargestValueBytes
-           && (count = std::fread(block, 1, sizeof block, opened.file)) > 0)
+    // The bound holds for a file that grows while it is read, too.
+    while (value.size() <= kLargestValueBytes && (count = std::fread(block, 1, sizeof block, opened.file)) > 0)
         value.insert(value.end(), block, block + count);
-    const bool usable = opened.regular && value.size() <= kLargestValueBytes && std::ferror(opened.file) == 0;
+    const bool usable = value.size() <= kLargestValueBytes && std::ferror(opened.file) == 0;
     std::fclose(opened.file);
     if (!usable)
         return std::nullopt;

@@ -8,9 +8,9 @@
 // place, so a reader never sees half a value.
 class FilePreferences : public Preferences {
 public:
-    // The largest value read back. The plug-in's largest, a bank, is under
-    // 50 KB; a larger file, or one that is no regular file, was not written
-    // here and reads as missing rather than holding the caller while it loads.
+    // The largest value read back: a larger file, or one that is no regular
+    // file, was not written as a value and reads as missing rather than
+    // holding the caller while it loads.
     static constexpr size_t kLargestValueBytes = 1 << 20;
 
     explicit FilePreferences(const std::string& applicationId);
@@ -19,8 +19,6 @@ public:
     bool store(const std::string& key, const std::vector<char>& value) override;
     std::optional<std::vector<char>> read(const std::string& key) const override;
     bool remove(const std::string& key) override;
-    bool hasFolder() const override { return !folder.empty(); }
-
     const std::string& getFolder() const override { return folder; }
 
 private:

@@ -16,9 +16,9 @@ public:
     virtual std::optional<std::vector<char>> read(const std::string& key) const = 0;
     // True when the key holds no value afterwards.
     virtual bool remove(const std::string& key) = 0;
-    // False when no folder for the values could be found: then nothing is
-    // stored or removed, whatever errno says.
-    virtual bool hasFolder() const = 0;
-    // Where the values are kept, for a user to look; empty without a folder.
+    // Where the values are kept, for a user to look; empty when no folder for
+    // them could be found: then nothing is stored or removed, whatever errno
+    // says.
     virtual const std::string& getFolder() const = 0;
+    bool hasFolder() const { return !getFolder().empty(); }
 };

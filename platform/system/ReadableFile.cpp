@@ -7,6 +7,15 @@
 
 namespace {
 
+using Kind = ReadableFile::Kind;
+
+Kind kindOf(const struct stat& status)
+{
+    if (S_ISREG(status.st_mode))
+        return Kind::Regular;
+    return S_ISDIR(status.st_mode) ? Kind::Folder : Kind::Special;
+}
+
 ReadableFile closedKeepingReason(int fd)
 {
     const int error = errno;
@@ -19,18 +28,27 @@ ReadableFile closedKeepingReason(int fd)
 
 ReadableFile openForReading(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return {};
+    if (kindOf(status) != Kind::Regular)
+        return {nullptr, kindOf(status), 0};
+    // Not waiting, and no terminal taken, should the file have been replaced
+    // by a FIFO or a device since.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return {};
-    struct stat status {};
     if (::fstat(fd, &status) != 0)
         return closedKeepingReason(fd);
-    ReadableFile opened;
-    opened.file = ::fdopen(fd, "rb");
-    if (!opened.file)
+    if (kindOf(status) != Kind::Regular) {
+        ::close(fd);
+        return {nullptr, kindOf(status), 0};
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
         return closedKeepingReason(fd);
-    opened.regular = S_ISREG(status.st_mode);
-    opened.folder = S_ISDIR(status.st_mode);
-    opened.size = opened.regular ? static_cast<long long>(status.st_size) : 0;
-    return opened;
+    FILE* file = ::fdopen(fd, "rb");
+    if (!file)
+        return closedKeepingReason(fd);
+    return {file, Kind::Regular, static_cast<long long>(status.st_size)};
 }

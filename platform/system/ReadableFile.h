@@ -3,16 +3,18 @@
 #include <cstdio>
 #include <string>
 
-// Opens the file at path for reading without waiting on it: opening a FIFO
-// that no program writes to would otherwise hold the calling thread, the
-// editor's or the host's loading thread, until one does. The answer tells
-// whether it is a regular file, the only kind whose bytes are a file's; null
-// with errno set when it cannot be opened.
+// A file opened for reading, or why none was.
 struct ReadableFile {
+    enum class Kind { Unopened, Regular, Folder, Special };
+
     FILE* file = nullptr;
-    bool regular = false;
-    bool folder = false;
+    Kind kind = Kind::Unopened;
     long long size = 0;
 };
 
+// Opens the file at path for reading if it is a regular file. A folder, and
+// a FIFO, a device or a socket, is only named: opening a FIFO would hold the
+// calling thread, the editor's or the host's loading thread, until some
+// program wrote to it, and opening a device can act on it. Without a file,
+// Unopened leaves the system's reason in errno.
 ReadableFile openForReading(const std::string& path);

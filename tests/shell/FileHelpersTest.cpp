@@ -7,14 +7,15 @@
 #include "shell/FileHelpers.h"
 #include "tests/support/TemporaryFolder.h"
 
+// Folder and name are kept up to what the next start recalls: 255 bytes each.
 TEST(FileHelpers, SplitsAPathAtItsLastSlash)
 {
-    const std::string longest(kPathBytes - 1, 'n');
+    const std::string longest(kRememberedNameBytes, 'n');
     // A path that cannot be split says why, as the system would.
     struct Case {
         std::string path;
         bool split;
-        const char* directory;
+        std::string directory;
         std::string name;
         int error;
     } const cases[] = {
@@ -25,7 +26,8 @@ TEST(FileHelpers, SplitsAPathAtItsLastSlash)
         {"bank.vkb", false, "old/", "old", EINVAL},
         {"/home/me/", false, "old/", "old", EISDIR},
         {"/" + longest + "n", false, "old/", "old", ENAMETOOLONG},
-        {std::string(kPathBytes - 1, 'd') + "/x", false, "old/", "old", ENAMETOOLONG},
+        {std::string(kRememberedNameBytes - 1, 'd') + "/x", true, std::string(kRememberedNameBytes - 1, 'd') + "/", "x", 0},
+        {std::string(kRememberedNameBytes, 'd') + "/x", false, "old/", "old", ENAMETOOLONG},
     };
     for (const Case& c : cases) {
         char name[kPathBytes] = "old";
@@ -33,7 +35,7 @@ TEST(FileHelpers, SplitsAPathAtItsLastSlash)
         errno = 0;
         EXPECT_EQ(XPlatGetFileNameAndDir(c.path.c_str(), name, directory), c.split) << c.path;
         EXPECT_EQ(errno, c.error) << c.path;
-        EXPECT_STREQ(directory, c.directory) << c.path;
+        EXPECT_EQ(directory, c.directory) << c.path;
         EXPECT_EQ(name, c.name) << c.path;
     }
 }

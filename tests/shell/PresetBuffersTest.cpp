@@ -461,7 +461,7 @@ TEST_F(BufferTest, AFifoOrADeviceIsRefusedAtOnce)
             });
             if (load.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
                 // A writer lets the waiting open go on, so that the test ends.
-                ::close(::open(fifo.c_str(), O_WRONLY));
+                ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
                 ADD_FAILURE() << "the load waited for a writer";
             }
             EXPECT_FALSE(load.get());
@@ -516,7 +516,7 @@ TEST_F(BufferTest, AFileInAFolderTooLongToKeepIsStillLoadedAndSaved)
     }
 }
 
-TEST_F(BufferTest, PathsThatCannotBeSplitAreRefusedAndNothingIsWritten)
+TEST_F(BufferTest, PathsThatNameNoFileTheSystemTakesAreRefusedAndNothingIsWritten)
 {
     ASSERT_TRUE(store->saveBank((folder / "kept.vkb").c_str()));
     const std::string tooLong = folder / std::string(kPathBytes, 'n');

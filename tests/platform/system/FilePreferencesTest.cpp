@@ -99,7 +99,7 @@ TEST_F(FilePreferencesTest, AnEntryThatIsNoFileOrTooLargeReadsAsMissingAtOnce)
     ASSERT_EQ(::mkfifo(entry.c_str(), 0600), 0);
     auto read = std::async(std::launch::async, [&] { return preferences.read("DefaultPreset"); });
     if (read.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
-        ::close(::open(entry.c_str(), O_WRONLY)); // lets the waiting open go on, so that the test ends
+        ::close(::open(entry.c_str(), O_WRONLY | O_NONBLOCK)); // lets the waiting open go on, so that the test ends
         ADD_FAILURE() << "the read waited for a writer";
     }
     EXPECT_FALSE(read.get());
