@@ -10,10 +10,11 @@
 // break, in the look of the about overlay. A left click on it takes it away.
 class CMessageOverlay : public VSTGUI::CView {
 public:
-    // The box is centred on the point, as wide as the editor's narrowest
+    // The box is centred in the area, as wide as the editor's narrowest
     // layout allows and as high as its lines need; a line too long for it
-    // goes on over the next lines, so that a long path is shown whole.
-    CMessageOverlay(const VSTGUI::CPoint& centre, const std::string& text);
+    // goes on over the next lines, so that a long path is shown whole, as
+    // long as the lines fit the area's height.
+    CMessageOverlay(const VSTGUI::CRect& area, const std::string& text);
 
     const std::string& getText() const { return text; }
     // The lines drawn, the closing hint last.
@@ -23,7 +24,7 @@ public:
     VSTGUI::CMouseEventResult onMouseDown(VSTGUI::CPoint& where, const VSTGUI::CButtonState& buttons) override;
 
 private:
-    CMessageOverlay(const VSTGUI::CPoint& centre, const std::string& text, std::vector<std::string> lines);
+    CMessageOverlay(const VSTGUI::CRect& area, const std::string& text, std::vector<std::string> lines);
 
     std::string text;
     std::vector<std::string> lines;

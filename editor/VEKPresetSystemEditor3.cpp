@@ -113,6 +113,15 @@ std::string settingsAlert(const std::string& action, const std::string& folder)
     return "Could not " + action + (folder.empty() ? "." : " in the settings folder:\n\"" + folder + "\"");
 }
 
+// The name ending in exactly one "." and the extension, of whatever length.
+std::string withExtension(const std::string& name, const std::string& extension)
+{
+    std::vector<char> buffer(name.begin(), name.end());
+    buffer.resize(name.size() + extension.size() + 2, 0);
+    forceExtension(buffer.data(), buffer.size(), extension.c_str());
+    return buffer.data();
+}
+
 // A preset's name as a file name the user sees: a slash or a control
 // character becomes "-", and leading dots and spaces go.
 std::string visibleFileName(const std::string& name)
@@ -589,6 +598,7 @@ void VEKPresetSystemEditor3::chooseAndLoad(bool bank, bool reversed)
     request.directory = startFolder(presets->getSzDir());
     request.description = bank ? "VEK Bank" : "VEK Preset";
     request.extension = bank ? "vkb" : "vek";
+    keepDialogsAboveTheHost();
     if (!dialogs->chooseFile(request,
                              [this, bank, reversed](const std::string& path) { loadChosen(bank, reversed, path); }))
         showMessage(kNoDialogProgram);
@@ -617,6 +627,7 @@ void VEKPresetSystemEditor3::chooseAndSave(bool bank)
     request.description = bank ? "VEK Bank" : "VEK Preset";
     request.extension = bank ? "vkb" : "vek";
     proposeSaveTarget(request, bank);
+    keepDialogsAboveTheHost();
     if (!dialogs->chooseFile(request, [this, bank](const std::string& path) { saveChosen(bank, path); }))
         showMessage(kNoDialogProgram);
 }
@@ -628,13 +639,12 @@ void VEKPresetSystemEditor3::proposeSaveTarget(FileRequest& request, bool bank)
 {
     VEKPresetSystemController3* presets = store();
     const char* folder = presets->getSzDir();
-    char* lastName = bank ? presets->getSzBankFile() : presets->getSzPresetFile();
+    const char* lastName = bank ? presets->getSzBankFile() : presets->getSzPresetFile();
     // An earlier version remembered a bare extension after a dialog with no name.
     const bool namesAFile = lastName[0] && lastName != "." + request.extension;
     if (folder[0] && namesAFile) {
-        forceExtension(lastName, kPathBytes, request.extension.c_str());
         request.directory = folder;
-        request.defaultName = lastName;
+        request.defaultName = withExtension(lastName, request.extension);
         return;
     }
     // A bank is named after the edition whose files it is for, a preset after itself.
@@ -643,10 +653,8 @@ void VEKPresetSystemEditor3::proposeSaveTarget(FileRequest& request, bool bank)
     std::string first = bank ? "" : visibleFileName(name);
     if (first.empty())
         first = std::string(Edition::kProductName) + (bank ? " bank" : " preset");
-    std::snprintf(name, sizeof name, "%s", first.c_str());
-    forceExtension(name, sizeof name, request.extension.c_str());
     request.directory = startFolder(folder);
-    request.defaultName = name;
+    request.defaultName = withExtension(first, request.extension);
 }
 
 // A failed save leaves the folder and file name the store remembers as they
@@ -656,18 +664,10 @@ void VEKPresetSystemEditor3::saveChosen(bool bank, const std::string& chosen)
     VEKPresetSystemController3* presets = store();
     if (!presets)
         return;
-    char path[kDialogPathBytes] = {};
-    // A path that does not fit, with its extension, is refused whole rather than cut.
-    const bool fits = chosen.size() < sizeof path;
-    if (fits)
-        std::memcpy(path, chosen.data(), chosen.size());
-    FileFailure failure = FileFailure::ofSystem(ENAMETOOLONG);
-    if (fits && forceExtension(path, sizeof path, bank ? "vkb" : "vek")) {
-        if (bank ? presets->saveBank(path) : presets->savePreset(path))
-            return;
-        failure = presets->lastFailure();
-    }
-    alert(fileAlert("save", bank, fits ? path : chosen, reasonOf(failure, bank, false)));
+    // Only the system limits the path's length.
+    const std::string path = withExtension(chosen, bank ? "vkb" : "vek");
+    if (!(bank ? presets->saveBank(path.c_str()) : presets->savePreset(path.c_str())))
+        alert(fileAlert("save", bank, path, reasonOf(presets->lastFailure(), bank, false)));
 }
 
 void VEKPresetSystemEditor3::tellIfFailed(bool succeeded, const std::string& action)
@@ -709,8 +709,19 @@ void VEKPresetSystemEditor3::tellManualMissing()
 // like one no program can show, appears in the editor's own window.
 void VEKPresetSystemEditor3::alert(const std::string& text)
 {
-    if (!dialogs || dialogs->isDialogOpen() || !dialogs->showMessageAlert(text))
-        showMessage(text);
+    if (dialogs && !dialogs->isDialogOpen()) {
+        keepDialogsAboveTheHost();
+        if (dialogs->showMessageAlert(text))
+            return;
+    }
+    showMessage(text);
+}
+
+// Asked at each dialog: the host may have moved the editor into another
+// window since the last one.
+void VEKPresetSystemEditor3::keepDialogsAboveTheHost()
+{
+    dialogs->attachTo(frame ? frame->getTopLevelWindow() : 0);
 }
 
 void VEKPresetSystemEditor3::showMessage(const std::string& text)
@@ -719,7 +730,7 @@ void VEKPresetSystemEditor3::showMessage(const std::string& text)
         return;
     if (message && frame->isChild(message.get()))
         frame->removeView(message.get(), true);
-    auto* overlay = new CMessageOverlay(CPoint(frame->getWidth() / 2, frame->getHeight() / 2), text);
+    auto* overlay = new CMessageOverlay(CRect(0, 0, frame->getWidth(), frame->getHeight()), text);
     message = SharedPointer<CMessageOverlay>(overlay);
     frame->addView(overlay);
 }

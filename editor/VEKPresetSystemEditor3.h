@@ -170,6 +170,7 @@ private:
     void tellIfFailed(bool succeeded, const std::string& action);
     void tellManualMissing();
     void alert(const std::string& text);
+    void keepDialogsAboveTheHost();
     void showMessage(const std::string& text);
 
     std::unique_ptr<SystemDialogs> dialogs;

@@ -189,6 +189,11 @@ void CFrame::closePopup()
         platformFrame->closePopup();
 }
 
+unsigned long CFrame::getTopLevelWindow() const
+{
+    return platformFrame ? platformFrame->getTopLevelWindow() : 0;
+}
+
 bool CFrame::getScreenArea(CRect& area) const
 {
     return platformFrame && platformFrame->getScreenArea(area);

@@ -66,6 +66,8 @@ public:
     void closePopup();
     // The screen's area in frame coordinates; false without a screen.
     bool getScreenArea(CRect& area) const;
+    // The top-level window holding the frame's window; 0 without one.
+    unsigned long getTopLevelWindow() const;
 
     // Opens a native text field over rect (frame coordinates) with the whole
     // text selected, as a popup; the listener hears how the edit ended.

@@ -30,6 +30,9 @@ public:
     virtual void closePopup() = 0;
     // The desktop's clipboard, null without one; it lives as long as the window.
     virtual IClipboard* getClipboard() { return nullptr; }
+    // The top-level window that holds the frame, as the window manager knows
+    // it, for another program's dialog to stay above; 0 when there is none.
+    virtual unsigned long getTopLevelWindow() const { return 0; }
 };
 
 } // namespace VSTGUI

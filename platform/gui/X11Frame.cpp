@@ -17,6 +17,18 @@ constexpr long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask |
                             | EnterWindowMask | LeaveWindowMask | KeyPressMask | KeyReleaseMask
                             | StructureNotifyMask;
 
+bool hasProperty(Display* display, Window window, Atom property)
+{
+    int propertyCount = 0;
+    Atom* properties = XListProperties(display, window, &propertyCount);
+    bool found = false;
+    for (int i = 0; i < propertyCount; ++i)
+        found = found || properties[i] == property;
+    if (properties)
+        XFree(properties);
+    return found;
+}
+
 } // namespace
 
 std::shared_ptr<X11Frame> X11Frame::open(IPlatformFrameCallback* callback, void* parent, const CRect& size)
@@ -258,6 +270,30 @@ bool X11Frame::getScreenArea(CRect& area) const
         return false;
     area = CRect(-x, -y, WidthOfScreen(attributes.screen) - x, HeightOfScreen(attributes.screen) - y);
     return true;
+}
+
+// The host's own top-level window is the one the window manager marked with
+// WM_STATE; without a window manager, the ancestor just below the root.
+unsigned long X11Frame::getTopLevelWindow() const
+{
+    if (destroyed)
+        return 0;
+    X11ErrorTrap trap(display);
+    const Atom managed = XInternAtom(display, "WM_STATE", False);
+    for (Window current = window;;) {
+        if (hasProperty(display, current, managed))
+            return trap.hasFailed() ? 0 : current;
+        Window root = None, parent = None, *children = nullptr;
+        unsigned int count = 0;
+        const bool asked = XQueryTree(display, current, &root, &parent, &children, &count);
+        if (children)
+            XFree(children);
+        if (!asked || trap.hasFailed())
+            return 0;
+        if (parent == root || parent == None)
+            return current;
+        current = parent;
+    }
 }
 
 bool X11Frame::openPopup(const std::shared_ptr<FramePopup>& popup)

@@ -31,6 +31,7 @@ public:
     bool openPopup(const std::shared_ptr<FramePopup>& popup) override;
     void closePopup() override;
     IClipboard* getClipboard() override { return &clipboard; }
+    unsigned long getTopLevelWindow() const override;
 
     Window getWindow() const { return window; }
 

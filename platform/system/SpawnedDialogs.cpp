@@ -63,10 +63,15 @@ SpawnedDialogs::SpawnedDialogs(std::string zenityProgram, std::string kdialogPro
 {
 }
 
-bool SpawnedDialogs::startDialog(const std::vector<std::string>& zenityArguments,
-                                 const std::vector<std::string>& kdialogArguments, bool captureOutput)
+bool SpawnedDialogs::startDialog(std::vector<std::string> zenityArguments, std::vector<std::string> kdialogArguments,
+                                 bool captureOutput)
 {
     chosen = nullptr;
+    if (owner != 0) {
+        const std::string window = std::to_string(owner);
+        zenityArguments.insert(zenityArguments.begin() + 1, "--attach=" + window);
+        kdialogArguments.insert(kdialogArguments.begin() + 1, {"--attach", window});
+    }
     return dialog.start(zenityArguments, captureOutput) || dialog.start(kdialogArguments, captureOutput);
 }
 

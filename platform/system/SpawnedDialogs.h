@@ -13,6 +13,7 @@ public:
     explicit SpawnedDialogs(std::string zenityProgram = "zenity", std::string kdialogProgram = "kdialog",
                             std::string openProgram = "xdg-open");
 
+    void attachTo(unsigned long window) override { owner = window; }
     bool chooseFile(const FileRequest& request, FileChosen chosen) override;
     bool showMessageAlert(const std::string& text) override;
     bool openDocument(const std::string& path, DocumentOpened opened) override;
@@ -22,14 +23,15 @@ public:
     void endAll() override;
 
 private:
-    bool startDialog(const std::vector<std::string>& zenityArguments,
-                     const std::vector<std::string>& kdialogArguments, bool captureOutput);
+    bool startDialog(std::vector<std::string> zenityArguments, std::vector<std::string> kdialogArguments,
+                     bool captureOutput);
     void finishDialog();
     void finishOpening();
 
     std::string zenityProgram;
     std::string kdialogProgram;
     std::string openProgram;
+    unsigned long owner = 0;
     ChildProgram dialog;
     ChildProgram opener;
     // The answers awaited from the program running in each slot.

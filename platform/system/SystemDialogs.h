@@ -31,6 +31,11 @@ public:
     // Whatever still runs is ended and answers nothing.
     virtual ~SystemDialogs() = default;
 
+    // The dialogs started from now on stay above this top-level window (an
+    // X11 window id; 0 for none), so that a click on the host's window
+    // cannot hide one behind it.
+    virtual void attachTo(unsigned long window) = 0;
+
     // Each answers false when no program for it could be started.
     // chosen hears the chosen file's path; a cancelled dialog says nothing.
     virtual bool chooseFile(const FileRequest& request, FileChosen chosen) = 0;

@@ -286,7 +286,7 @@ TEST_F(EditorUnderWindowManager, TheNameFieldKeepsTheKeyboardWhenTheHostTakesThe
 
 // A new user, whose home is a fresh folder, clicks "Save bank": the dialog
 // offers a visible file in the home folder, not a hidden one wherever the
-// host was started.
+// host was started, and stays above the host's window.
 TEST_F(EditorUnderWindowManager, ANewUsersFirstSaveOffersAVisibleFileInTheHomeFolder)
 {
     StandInDialog standIn;
@@ -297,10 +297,12 @@ TEST_F(EditorUnderWindowManager, ANewUsersFirstSaveOffersAVisibleFileInTheHomeFo
     click(kSaveBankX, kBankButtonY);
     ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [&] { idle(1); }));
     EXPECT_TRUE(wasGiven(standIn.lastArguments(), "--filename=" + home.path + "/" + kProductName + " bank.vkb"));
+    EXPECT_TRUE(wasGiven(standIn.lastArguments(), "--attach=" + std::to_string(host)));
 }
 
-// The user chooses a file of random bytes as a bank: an alert names the file
-// and says what is wrong, and the presets stay as they were.
+// The user chooses a file of random bytes as a bank: an alert, above the
+// host's window, names the file and says what is wrong, and the presets stay
+// as they were.
 TEST_F(EditorUnderWindowManager, AFileThatIsNoBankIsToldInAnAlert)
 {
     StandInDialog standIn;
@@ -314,6 +316,7 @@ TEST_F(EditorUnderWindowManager, AFileThatIsNoBankIsToldInAnAlert)
     ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 2; }, [&] { idle(1); })) << "no alert was shown";
     EXPECT_TRUE(wasGiven(standIn.lastArguments(), "--text=Could not load bank file:\n\"" + path
                                                       + "\"\nIt is not a bank file of " + kProductName + "."));
+    EXPECT_TRUE(wasGiven(standIn.lastArguments(), "--attach=" + std::to_string(host)));
     EXPECT_EQ(presetName(), before);
 }
 

@@ -38,6 +38,7 @@ namespace {
 // Answers at once with the next chosen path and records what was asked.
 class FakeDialogs : public SystemDialogs {
 public:
+    void attachTo(unsigned long) override {}
     bool chooseFile(const FileRequest& request, FileChosen chosen) override
     {
         requests.push_back(request);
@@ -561,23 +562,42 @@ TEST_F(PresetBarEditor, AnAlertWhileAFileDialogIsOpenAppearsInTheEditorsWindow)
     EXPECT_EQ(standIn.starts(), 1);
 }
 
-TEST_F(PresetBarEditor, SavedPresetFilesEndInTheirExtensionAndOverlongPathsAreRefused)
+// Only the system limits a path: one of over a thousand bytes through
+// folders of allowed names is saved, a name over the system's limit is not.
+TEST_F(PresetBarEditor, SavedPresetFilesEndInTheirExtensionAndOnlyTheSystemLimitsTheirPaths)
 {
+    const std::string deep = folder / (std::string(200, 'd') + "/" + std::string(200, 'e') + "/" + std::string(200, 'f')
+                                       + "/" + std::string(200, 'g') + "/" + std::string(200, 'h'));
+    std::filesystem::create_directories(deep);
     struct Case {
         std::string chosen;
         std::string written;
     };
-    for (const Case& save : {Case{"plain", "plain.vek"}, Case{"kept.vek", "kept.vek"}}) {
-        dialogs->answer = folder / save.chosen;
+    for (const Case& save : {Case{folder / "plain", folder / "plain.vek"}, Case{folder / "kept.vek", folder / "kept.vek"},
+                             Case{deep + "/deep", deep + "/deep.vek"}}) {
+        dialogs->answer = save.chosen;
         press(editor->savePresetButton, 1.f);
-        EXPECT_TRUE(std::filesystem::exists(folder / save.written)) << save.chosen;
+        EXPECT_TRUE(std::filesystem::exists(save.written)) << save.chosen;
     }
+    ASSERT_GT(deep.size(), 1024u);
+    EXPECT_TRUE(dialogs->alerts.empty());
     EXPECT_EQ(dialogs->requests.back().title, "Save preset");
     EXPECT_FALSE(std::filesystem::exists(folder / "plain"));
 
     dialogs->answer = folder / std::string(1100, 'x');
     press(editor->savePresetButton, 1.f);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 2) << "only the two saved files";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 3) << "only the saved files";
+    EXPECT_EQ(dialogs->alerts.size(), 1u);
+}
+
+// Offering a remembered name with its extension leaves the name the store
+// keeps as it was, even when the dialog is cancelled.
+TEST_F(PresetBarEditor, ASaveDialogLeavesTheRememberedNameAsItWas)
+{
+    ASSERT_TRUE(store.saveBank((folder / "mine").c_str()));
+    press(editor->saveBankButton, 1.f);
+    EXPECT_EQ(dialogs->requests.back().defaultName, "mine.vkb");
+    EXPECT_STREQ(store.getSzBankFile(), "mine");
 }
 
 // Targets not even root may write: a missing folder, a folder that is a

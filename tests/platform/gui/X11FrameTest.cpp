@@ -325,3 +325,33 @@ TEST_F(X11FrameUnderXvfb, OpeningOnAWindowThatDoesNotExistFails)
     EXPECT_FALSE(frame->isOpen());
     frame->forget();
 }
+
+// Another program's dialog is kept above the host's own top-level window: the
+// one a window manager marked as its client (here by hand, with the window
+// manager's frame above it), else the one just below the root. The editor
+// may sit deep inside it, as hosts embed it in widgets of their own.
+TEST_F(X11FrameUnderXvfb, TheTopLevelWindowIsTheHostsOwnWhereverTheEditorSits)
+{
+    const Window root = DefaultRootWindow(display);
+    const Window managerFrame = XCreateSimpleWindow(display, root, 0, 0, 400, 300, 0, 0, 0);
+    const Window client = XCreateSimpleWindow(display, managerFrame, 0, 20, 400, 280, 0, 0, 0);
+    const Window widget = XCreateSimpleWindow(display, client, 10, 10, 300, 200, 0, 0, 0);
+    for (Window window : {managerFrame, client, widget})
+        XMapWindow(display, window);
+    XSync(display, False);
+    for (const bool managed : {false, true}) {
+        SCOPED_TRACE(managed ? "with a window manager" : "without one");
+        if (managed) {
+            const long normalState[] = {1, None};
+            const Atom state = XInternAtom(display, "WM_STATE", False);
+            XChangeProperty(display, client, state, state, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(normalState), 2);
+            XSync(display, False);
+        }
+        CFrame* frame = buildFrame();
+        ASSERT_TRUE(frame->open(reinterpret_cast<void*>(widget), PlatformType::kX11EmbedWindowID));
+        EXPECT_EQ(frame->getTopLevelWindow(), managed ? client : managerFrame);
+        frame->close();
+    }
+    XDestroyWindow(display, managerFrame);
+}

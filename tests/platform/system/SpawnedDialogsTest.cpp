@@ -56,6 +56,27 @@ TEST(SpawnedDialogs, ChooseFileHandsEveryArgumentOverWithoutAShell)
     }
 }
 
+// Attached to the host's window, a dialog stays above it; each program has
+// its own way of saying so.
+TEST(SpawnedDialogs, ADialogIsAttachedToTheWindowItWasGiven)
+{
+    const struct {
+        const char* zenity;
+        const char* kdialog;
+        std::string printedStart;
+    } cases[] = {
+        {"echo", "no-such-kdialog-here", "--attach=41943047 --file-selection "},
+        {"no-such-zenity-here", "echo", "--attach 41943047 --title "},
+    };
+    for (const auto& c : cases) {
+        SpawnedDialogs dialogs(c.zenity, c.kdialog, "no-such-opener-here");
+        dialogs.attachTo(41943047);
+        EXPECT_EQ(answerOf(dialogs, saveRequest()).value_or("").rfind(c.printedStart, 0), 0u) << c.zenity;
+        dialogs.attachTo(0);
+        EXPECT_EQ(answerOf(dialogs, saveRequest()).value_or("").find("--attach"), std::string::npos) << c.zenity;
+    }
+}
+
 TEST(SpawnedDialogs, CancelledOrMissingDialogChoosesNothing)
 {
     SpawnedDialogs cancelled("false", "no-such-kdialog-here");
