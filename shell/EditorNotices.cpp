@@ -47,18 +47,39 @@ void EditorNotices::raise(ParamID id, ParamValue value)
     if (openEditors.load(std::memory_order_acquire) == 0)
         return;
     if (onGuiThread()) {
-        deliverQueued();
+        // Inside a batch the queue is being delivered already.
+        if (!inBatch) {
+            beginBatch();
+            deliverQueued();
+            endBatch();
+        }
         deliver(id, value);
     } else if (!queue.push({static_cast<int32_t>(id), value})) {
         overflowed.store(true, std::memory_order_release);
     }
 }
 
+// What arrives while these are delivered waits for the next call, so that
+// threads that never stop raising cannot hold the GUI thread here.
 void EditorNotices::deliverQueued()
 {
     NoticeQueue::Notice notice{};
-    while (queue.pop(notice))
+    for (size_t delivered = 0; delivered < NoticeQueue::kCapacity && queue.pop(notice); ++delivered)
         deliver(static_cast<ParamID>(notice.id), notice.value);
+}
+
+void EditorNotices::beginBatch()
+{
+    inBatch = true;
+    for (size_t i = 0; i < editors.size(); ++i)
+        editors[i]->beginNoticeBatch();
+}
+
+void EditorNotices::endBatch()
+{
+    inBatch = false;
+    for (size_t i = 0; i < editors.size(); ++i)
+        editors[i]->endNoticeBatch();
 }
 
 // By index: an editor may leave the list while it handles a notice.

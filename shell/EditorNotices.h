@@ -22,8 +22,10 @@ public:
     void attach(ParameterNoticeReceiver* editor);
     void detach(ParameterNoticeReceiver* editor);
     void detachAll();
-    // Delivers what other threads raised. When the queue overflowed, the
-    // editors are told every current value instead, by resend(deliver).
+    // Delivers what other threads raised, as one batch, at most a queue's
+    // worth per call whatever the other threads go on raising meanwhile.
+    // When the queue overflowed, the editors are told every current value
+    // instead, by resend(deliver).
     template <class Resend>
     void deliverPending(Resend&& resend);
 
@@ -35,12 +37,16 @@ private:
     void deliverQueued();
     void discardQueued();
     void deliver(ParamID id, ParamValue value);
+    void beginBatch();
+    void endBatch();
 
     std::vector<ParameterNoticeReceiver*> editors;
     NoticeQueue queue;
     std::atomic<int> openEditors{0};
     std::atomic<std::thread::id> guiThread{};
     std::atomic<bool> overflowed{false};
+    // GUI thread: a notice delivered in a batch may raise another there.
+    bool inBatch = false;
 
     static_assert(std::atomic<std::thread::id>::is_always_lock_free, "raise runs on the audio thread");
     static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
@@ -49,9 +55,14 @@ private:
 template <class Resend>
 void EditorNotices::deliverPending(Resend&& resend)
 {
+    // A host may idle the editor from a callback made while a batch is delivered.
+    if (inBatch)
+        return;
+    beginBatch();
     deliverQueued();
     if (overflowed.exchange(false, std::memory_order_acq_rel))
         resend([this](ParamID id, ParamValue value) { deliver(id, value); });
+    endBatch();
 }
 
 } // namespace Steinberg::Vst

@@ -9,6 +9,10 @@ namespace Steinberg::Vst {
 class ParameterNoticeReceiver {
 public:
     virtual void setParameter(ParamID id, ParamValue value) = 0;
+    // Around the notices other threads raised, delivered one after another:
+    // what only the last of them needs can wait for the end of the batch.
+    virtual void beginNoticeBatch() {}
+    virtual void endNoticeBatch() {}
 
 protected:
     ~ParameterNoticeReceiver() = default;

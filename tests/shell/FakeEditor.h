@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -20,11 +21,18 @@ struct FakeEditor : Steinberg::Vst::EditorView, Steinberg::Vst::ParameterNoticeR
     {
         notices.emplace_back(id, value);
         threads.push_back(std::this_thread::get_id());
+        if (onNotice)
+            onNotice(id);
     }
+    void beginNoticeBatch() override { ++batchesBegun; }
+    void endNoticeBatch() override { ++batchesEnded; }
 
     void open() { attached(nullptr, "test"); }
     void close() { removed(); }
 
     std::vector<Notice> notices;
     std::vector<std::thread::id> threads;
+    std::function<void(Steinberg::Vst::ParamID)> onNotice;
+    int batchesBegun = 0;
+    int batchesEnded = 0;
 };

@@ -138,6 +138,34 @@ TEST_F(TemplateController3Test, AnOverflowingQueueIsMadeGoodWithEveryCurrentValu
     editor.close();
 }
 
+// Host threads that never stop raising cannot hold the GUI thread: one
+// delivery takes at most a queue's worth, as one batch, even where each
+// notice delivered has another raised, and the rest waits for the next. A
+// notice raised on the GUI thread inside the batch does not end it early.
+TEST_F(TemplateController3Test, ADeliveryIsOneBatchOfAtMostAQueuesWorth)
+{
+    FakeEditor editor(&controller);
+    editor.open();
+    size_t raised = 0;
+    editor.onNotice = [&](ParamID id) {
+        if (id == kIdPower && raised++ < NoticeQueue::kCapacity + 8)
+            std::thread([&] { set(kIdPower, 0.5); }).join();
+        if (id == kIdPower && raised == 1)
+            set(kIdMS, 1.0);
+    };
+    std::thread([&] { set(kIdPower, 0.25); }).join();
+    controller.deliverPendingNotices();
+    EXPECT_EQ(editor.notices.size(), NoticeQueue::kCapacity + 1) << "a queue's worth and the GUI thread's own";
+    EXPECT_EQ(editor.batchesBegun, 1);
+    EXPECT_EQ(editor.batchesEnded, 1);
+
+    editor.onNotice = nullptr;
+    controller.deliverPendingNotices();
+    EXPECT_EQ(editor.notices.size(), NoticeQueue::kCapacity + 2);
+    EXPECT_EQ(editor.batchesEnded, 2);
+    editor.close();
+}
+
 TEST_F(TemplateController3Test, WithoutOpenEditorsNothingWaits)
 {
     std::thread host([&] { set(kIdPower, 0.0); });
