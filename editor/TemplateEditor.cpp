@@ -62,6 +62,7 @@ StripEditorK84* TemplateEditor::getStripK84(bool right, bool secondary) const
 // current values of TX14 and 2x.
 bool TemplateEditor::open(void* parent, const PlatformType& platformType)
 {
+    layingOut = inNoticeBatch = false;
     openFrame(parent, platformType);
     addCaption();
     createPanels();
@@ -178,16 +179,14 @@ void TemplateEditor::setParameter(ParamID id, ParamValue value)
     case kIdMS:
         showMidSide(value);
         break;
-    // Pointing the last hint at the other resize button rewrites the hint of
-    // the button just switched at the next tick.
     case kIdTX14:
         tx14On = rounded(value);
-        lastHintCode = kId2x;
+        rewriteHintOf(kIdTX14);
         updateStripsView();
         break;
     case kId2x:
         twoXOn = rounded(value);
-        lastHintCode = kIdTX14;
+        rewriteHintOf(kId2x);
         updateStripsView();
         break;
     case kIdLatency:
@@ -200,6 +199,18 @@ void TemplateEditor::setParameter(ParamID id, ParamValue value)
     for (StripEditor* panel : panels())
         if (panel)
             panel->setParameter(static_cast<int>(id), value);
+}
+
+void TemplateEditor::beginNoticeBatch()
+{
+    inNoticeBatch = true;
+}
+
+// However many switches the batch held, one layout shows the last of them.
+void TemplateEditor::endNoticeBatch()
+{
+    inNoticeBatch = false;
+    updateStripsView();
 }
 
 std::array<StripEditor*, 7> TemplateEditor::panels() const

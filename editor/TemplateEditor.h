@@ -40,6 +40,8 @@ public:
     void controlBeginEdit(VSTGUI::CControl* control) override;
     void controlEndEdit(VSTGUI::CControl* control) override;
     void setParameter(ParamID id, ParamValue value) override;
+    void beginNoticeBatch() override;
+    void endNoticeBatch() override;
 
     void updateStripsView();
     void updateHintRects();
@@ -91,6 +93,8 @@ private:
     std::array<StripEditor*, 7> panelsMainPanelFirst() const;
 
     // Layout.
+    int currentLayout() const;
+    void applyLayout(int layout);
     static const StripRow& rowOfLayout(int layout);
     StripEditor* panelIn(Slot slot) const;
     VSTGUI::CCoord placeStrips(const StripRow& row);
@@ -112,6 +116,7 @@ private:
 
     // Hover hints.
     void onTimer();
+    void rewriteHintOf(int resizeButton);
     int hoverCodeAt(const VSTGUI::CPoint& where) const;
     static std::vector<int> hoverOrder();
     VSTGUI::CView* hintedControl(int code) const;
@@ -132,6 +137,10 @@ private:
     int infoShown = 0;
     VSTGUI::CRect infoRect;
     int cachedLayout = -1;
+    // A layout being applied, and notices from other threads being
+    // delivered: a layout asked for meanwhile is made once they end.
+    bool layingOut = false;
+    bool inNoticeBatch = false;
     int hoverCode = kNoHint;
     int lastHintCode = kNoHint;
     VSTGUI::CPoint mouseLocation;

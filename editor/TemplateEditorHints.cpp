@@ -49,6 +49,15 @@ void TemplateEditor::onTimer()
     lastHintCode = hoverCode;
 }
 
+// Pointing the last hint at the other resize button rewrites the hint of
+// the button just switched at the next tick; after a layout, which may have
+// been made before this switch's notice came, every hint is rewritten anyway.
+void TemplateEditor::rewriteHintOf(int resizeButton)
+{
+    if (lastHintCode != kStaleHint)
+        lastHintCode = resizeButton == kIdTX14 ? kId2x : kIdTX14;
+}
+
 int TemplateEditor::hoverCodeAt(const CPoint& where) const
 {
     for (size_t i = 0; i < hintCodes.size(); ++i) {

@@ -19,6 +19,8 @@ constexpr CCoord kSeparatorWidth = 13;
 constexpr CCoord kFirstStripLeft = 42;
 constexpr CCoord kStripTop = 7;
 constexpr CCoord kMainPanelWidth = 89;
+// Enough for a layout and one for a change that came while it was applied.
+constexpr int kLayoutRounds = 3;
 
 const CRect kHintRect(395, 487, 610, 503);
 const CRect kWideHintRect(520, 487, 735, 503);
@@ -26,7 +28,6 @@ const CColor kHintColour(223, 222, 223, 255);
 
 } // namespace
 
-// Layout number: TX14 + 2 * 2x, each rounded.
 const TemplateEditor::StripRow& TemplateEditor::rowOfLayout(int layout)
 {
     static constexpr StripRow kFullRows[4] = {
@@ -84,16 +85,37 @@ void TemplateEditor::placeMainPanel(CCoord width)
     mainPanel->open(frame, CPoint(width - kMainPanelWidth, 0));
 }
 
+// A layout never starts inside another: showing the values of a new layout
+// passes the switches through here again, and a host may set them from its
+// size-window callback. Each round works from one reading of the switches
+// and ends with the size it read; a change that came meanwhile gets a round
+// of its own afterwards. The rounds are few, so that a host that never stops
+// switching cannot hold the GUI thread; the end of the next notice batch,
+// at the latest at the next idle, lays out what is left.
 void TemplateEditor::updateStripsView()
 {
     if constexpr (kFixedLayout)
         return;
-    if (!frame)
+    if (layingOut || inNoticeBatch)
         return;
-    const int layout = rounded(controller->getParamNormalized(kIdTX14))
-                       + 2 * rounded(controller->getParamNormalized(kId2x));
-    if (layout == cachedLayout)
-        return;
+    layingOut = true;
+    for (int round = 0; round < kLayoutRounds && frame; ++round) {
+        const int layout = currentLayout();
+        if (layout == cachedLayout)
+            break;
+        applyLayout(layout);
+    }
+    layingOut = false;
+}
+
+// Layout number: TX14 + 2 * 2x, each rounded.
+int TemplateEditor::currentLayout() const
+{
+    return rounded(controller->getParamNormalized(kIdTX14)) + 2 * rounded(controller->getParamNormalized(kId2x));
+}
+
+void TemplateEditor::applyLayout(int layout)
+{
     cachedLayout = layout;
     const CCoord width = placeStrips(rowOfLayout(layout)) + kMainPanelWidth;
     placeMainPanel(width);

@@ -241,6 +241,30 @@ TEST_F(TemplateEditorTest, ALayoutChangeFromAnotherThreadWaitsForTheGuiThread)
     EXPECT_EQ(42, leftOf(editor->getStripTX9(false)));
 }
 
+// A host that answers a size request by switching again, as an automation
+// lane may: the second layout follows the first instead of starting inside
+// it, and the editor ends with the host's last values.
+TEST_F(TemplateEditorTest, ASwitchSetWhileALayoutIsAppliedIsLaidOutAfterIt)
+{
+    if constexpr (kIsStereo)
+        GTEST_SKIP() << "the stereo editor has one layout";
+    int depth = 0;
+    int deepest = 0;
+    host.onCall(audioMasterSizeWindow, [&] {
+        deepest = std::max(deepest, ++depth);
+        if (host.windowSizes().size() == 1)
+            hosted->setParameter(kId2x, 1.0f);
+        --depth;
+    });
+    hosted->setParameter(kIdTX14, 1.0f);
+    host.onCall(audioMasterSizeWindow, nullptr);
+    EXPECT_EQ(1, deepest);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{644, 505}, {894, 505}}), host.windowSizes());
+    EXPECT_EQ(3, editor->getCachedLayout());
+    EXPECT_EQ(894, frame()->getWidth());
+    EXPECT_EQ(680, leftOf(editor->getStripK84(true, true)));
+}
+
 TEST_F(TemplateEditorTest, AKnobEditReachesTheControllerAndTheHostUnderItsIdentifier)
 {
     StripEditorK84* strip = editor->getStripK84(false, false);

@@ -39,6 +39,12 @@ void RecordingHost::setProductString(const std::string& product)
     answers[audioMasterGetProductString] = 1;
 }
 
+void RecordingHost::onCall(VstInt32 opcode, std::function<void()> action)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    actions[opcode] = std::move(action);
+}
+
 std::vector<HostCall> RecordingHost::calls() const
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -63,8 +69,17 @@ void RecordingHost::clear()
 VstIntPtr RecordingHost::record(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
                                 float opt)
 {
+    std::function<void()> action;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        recorded.push_back({effect, opcode, index, value, opt, std::this_thread::get_id()});
+        if (auto found = actions.find(opcode); found != actions.end())
+            action = found->second;
+    }
+    // Unlocked: the action may call the plug-in, which may call back.
+    if (action)
+        action();
     std::lock_guard<std::mutex> lock(mutex);
-    recorded.push_back({effect, opcode, index, value, opt, std::this_thread::get_id()});
     if (opcode == audioMasterGetProductString && ptr && !productString.empty())
         std::memcpy(ptr, productString.c_str(), productString.size() + 1);
     auto found = answers.find(opcode);

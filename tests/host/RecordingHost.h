@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -37,6 +38,9 @@ public:
     void answer(VstInt32 opcode, VstIntPtr value);
     // Answers the product-string request with this text (and 1).
     void setProductString(const std::string& product);
+    // Runs action at each call with this opcode, before answering it, as a
+    // host that acts on what it is told; on the calling thread.
+    void onCall(VstInt32 opcode, std::function<void()> action);
 
     std::vector<HostCall> calls() const;
     // The window sizes (width, height) the plug-in asked for, in order.
@@ -49,5 +53,6 @@ private:
     mutable std::mutex mutex;
     std::vector<HostCall> recorded;
     std::map<VstInt32, VstIntPtr> answers;
+    std::map<VstInt32, std::function<void()>> actions;
     std::string productString;
 };

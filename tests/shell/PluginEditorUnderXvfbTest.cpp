@@ -133,6 +133,12 @@ protected:
                          [] {});
     }
 
+    int windowWidth(Window window)
+    {
+        XWindowAttributes attributes{};
+        return XGetWindowAttributes(display, window, &attributes) ? attributes.width : -1;
+    }
+
     bool isViewable(Window window)
     {
         XWindowAttributes attributes{};
@@ -181,6 +187,70 @@ TEST_F(PluginEditorUnderXvfb, OpensDrawsIdlesAndClosesInTheHostsWindow)
     XSync(display, False);
     EXPECT_EQ(0u, onlyChild(host)) << "the editor's window went with it";
     idle(5);
+}
+
+// Host threads that switch TX14 and 2x while the GUI thread idles the open
+// editor, as a host plays automation: no idle call lays out more than a few
+// times, however much the host sends, nothing reaches the host as an edit, and once the host stops and the editor has
+// idled, its rectangle, the size last asked of the host and its window all
+// have the width of the values the host left.
+TEST_F(PluginEditorUnderXvfb, HostThreadsSwitchingTheLayoutNeverHoldAnIdleAndTheLastValuesWin)
+{
+    if constexpr (kIsStereo)
+        GTEST_SKIP() << "the stereo editor has one layout";
+    const struct {
+        const char* name;
+        int threads;
+        std::chrono::microseconds period;
+        std::chrono::milliseconds length;
+    } traffics[] = {
+        {"8 threads every 50 us", 8, std::chrono::microseconds(50), std::chrono::milliseconds(1000)},
+        {"1 thread every 0.3 ms", 1, std::chrono::microseconds(300), std::chrono::milliseconds(500)},
+        {"1 thread at block rate", 1, std::chrono::microseconds(8000), std::chrono::milliseconds(500)},
+    };
+    ASSERT_EQ(1, effect->dispatch(effEditOpen, 0, 0, hostWindow()));
+    const Window editorWindow = onlyChild(host);
+    ASSERT_NE(0u, editorWindow);
+    // The first idle calls decode the preamplifier's pictures and draw the
+    // whole window: a host's first second, not what switching costs.
+    effect->setParameter(kIdTX14, 1.0f);
+    idle(3);
+    for (const auto& traffic : traffics) {
+        SCOPED_TRACE(traffic.name);
+        const auto end = std::chrono::steady_clock::now() + traffic.length;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < traffic.threads; ++t)
+            threads.emplace_back([&, t] {
+                for (unsigned step = t; std::chrono::steady_clock::now() < end; ++step) {
+                    effect->setParameter(step % 2 ? kId2x : kIdTX14, (step / 2) % 2 ? 1.0f : 0.0f);
+                    std::this_thread::sleep_for(traffic.period);
+                }
+            });
+        size_t mostLayoutsInAnIdle = 0;
+        while (std::chrono::steady_clock::now() < end) {
+            const size_t layoutsBefore = recorder.windowSizes().size();
+            effect->dispatch(effEditIdle);
+            mostLayoutsInAnIdle = std::max(mostLayoutsInAnIdle, recorder.windowSizes().size() - layoutsBefore);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        const int width = 394 + 250 * (effect->getParameter(kIdTX14) > 0.5f) + 250 * (effect->getParameter(kId2x) > 0.5f);
+        effect->dispatch(effEditIdle);
+
+        // Each layout asks the host for its size once.
+        EXPECT_LE(mostLayoutsInAnIdle, 3u) << "layouts in one idle call";
+        ERect* rect = nullptr;
+        ASSERT_EQ(1, effect->dispatch(effEditGetRect, 0, 0, &rect));
+        EXPECT_EQ(width, rect->right - rect->left);
+        EXPECT_EQ(width, recorder.windowSizes().back().first) << "the size last asked of the host";
+        EXPECT_TRUE(stepUntil([&] { return windowWidth(editorWindow) == width; }, [] {}))
+            << "window " << windowWidth(editorWindow);
+        for (const HostCall& call : recorder.calls())
+            EXPECT_TRUE(call.opcode != audioMasterAutomate && call.opcode != audioMasterBeginEdit
+                        && call.opcode != audioMasterEndEdit)
+                << "opcode " << call.opcode << " for " << call.index;
+    }
 }
 
 TEST_F(PluginEditorUnderXvfb, ReopensAndSurvivesTheEffectClosingWhileOpen)
