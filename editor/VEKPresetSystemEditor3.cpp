@@ -84,6 +84,10 @@ std::string reasonOf(const FileFailure& failure, bool bank, bool reversed)
         return reversed ? "It is damaged, or its bytes are not in the reversed order." : "It is damaged or incomplete.";
     case FileFailure::Kind::System:
         return failure.error ? std::strerror(failure.error) : "";
+    // Under the settings folder's name, the entry tells which file to look at.
+    case FileFailure::Kind::NotRegularFile:
+        return failure.entry ? std::string("Its entry \"") + failure.entry + "\" is not a regular file."
+                             : "It is not a regular file.";
     // Two lines, each short enough for the editor's own message box.
     case FileFailure::Kind::NoPreferencesFolder:
         return std::string(Edition::kProductName)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/DurableFile.h"
+
 // Why the preset store could not load or save a file, or keep or remove an
 // entry of the preferences: what the user is told.
 struct FileFailure {
@@ -11,11 +13,17 @@ struct FileFailure {
         Damaged,             // of this edition and kind, but cut short or holding bad data
         System,              // the system refused; error holds its reason (an errno)
         NoPreferencesFolder, // neither $XDG_CONFIG_HOME nor a home folder names one
+        NotRegularFile,      // a FIFO, a device or a socket where a save would replace a file
     };
 
     static FileFailure of(Kind kind) { return {kind, 0}; }
-    static FileFailure ofSystem(int error) { return {Kind::System, error}; }
+    static FileFailure ofSystem(int error)
+    {
+        return error == kNotRegularFileError ? of(Kind::NotRegularFile) : FileFailure{Kind::System, error};
+    }
 
     Kind kind = Kind::None;
     int error = 0;
+    // The preferences entry the failure concerns, if any.
+    const char* entry = nullptr;
 };

@@ -116,9 +116,9 @@ private:
     bool readStoredBuffer(const char* key, char kind);
     bool storeBuffer(const char* key, const std::vector<char>& buffer);
     bool removeStored(const char* key);
-    // Why the preferences did not store or remove an entry, errno still as
-    // they left it.
-    FileFailure preferencesFailure() const;
+    // Why the preferences did not store or remove the entry key, errno still
+    // as they left it.
+    FileFailure preferencesFailure(const char* key) const;
     void writeHeader(std::vector<char>& buffer, char kind, int32 records, int32 current, int32 byteLength) const;
     void writePresetRecords(std::vector<char>& buffer, const presetrecord& preset, int32 index) const;
     // The preference keys of the last folder and file names, with their buffers.

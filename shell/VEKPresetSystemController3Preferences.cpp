@@ -22,20 +22,22 @@ bool VEKPresetSystemController3::storeBuffer(const char* key, const std::vector<
 {
     if (buffer.empty())
         return refuse({});
-    return preferences->store(key, buffer) || refuse(preferencesFailure());
+    return preferences->store(key, buffer) || refuse(preferencesFailure(key));
 }
 
 bool VEKPresetSystemController3::removeStored(const char* key)
 {
-    return preferences->remove(key) || refuse(preferencesFailure());
+    return preferences->remove(key) || refuse(preferencesFailure(key));
 }
 
-FileFailure VEKPresetSystemController3::preferencesFailure() const
+FileFailure VEKPresetSystemController3::preferencesFailure(const char* key) const
 {
     const int error = errno;
     if (!preferences->hasFolder())
         return FileFailure::of(FileFailure::Kind::NoPreferencesFolder);
-    return FileFailure::ofSystem(error);
+    FileFailure why = FileFailure::ofSystem(error);
+    why.entry = key;
+    return why;
 }
 
 bool VEKPresetSystemController3::readStoredBuffer(const char* key, char kind)

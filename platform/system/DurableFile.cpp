@@ -173,6 +173,21 @@ bool writeTemporary(int fd, const struct stat* replaced, const void* data, size_
     return written ? closed : failWith(writeError);
 }
 
+// A folder is left to the rename, which refuses it with the system's reason.
+bool isReplaceable(const struct stat& status)
+{
+    return S_ISREG(status.st_mode) || S_ISDIR(status.st_mode);
+}
+
+// Whether file, as it is now, may be renamed over, without opening it.
+bool isStillReplaceable(const std::string& file)
+{
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0)
+        return errno == ENOENT;
+    return isReplaceable(status) || failWith(kNotRegularFileError);
+}
+
 } // namespace
 
 bool replaceFile(const std::string& path, const void* data, size_t size)
@@ -186,6 +201,8 @@ bool replaceFile(const std::string& path, const void* data, size_t size)
     const bool exists = ::stat(file.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT)
         return false;
+    if (exists && !isReplaceable(existing))
+        return failWith(kNotRegularFileError);
     // An ordinary write would be refused: so is the save, before it changes anything.
     if (exists && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
         return false;
@@ -195,7 +212,7 @@ bool replaceFile(const std::string& path, const void* data, size_t size)
     const int fd = createTemporary(folder, temporary);
     if (fd < 0)
         return false;
-    if (!writeTemporary(fd, exists ? &existing : nullptr, data, size)
+    if (!writeTemporary(fd, exists ? &existing : nullptr, data, size) || !isStillReplaceable(file)
         || ::rename(temporary.c_str(), file.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());

@@ -5,7 +5,9 @@
 // Preferences kept as one file per key in a folder per application:
 // $XDG_CONFIG_HOME/<application id>/, or ~/.config/<application id>/.
 // A value is written to a temporary file in that folder and renamed into
-// place, so a reader never sees half a value.
+// place, so a reader never sees half a value. An entry that is a FIFO, a
+// device or a socket, itself or behind a link, is left as it is: its store
+// fails with kNotRegularFileError.
 class FilePreferences : public Preferences {
 public:
     // The largest value read back: a larger file, or one that is no regular

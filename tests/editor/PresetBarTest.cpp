@@ -27,6 +27,7 @@
 #include "shell/VEKPresetSystemController3.h"
 #include "tests/support/SavedEnvironmentVariable.h"
 #include "tests/support/SmallFileSystem.h"
+#include "tests/support/SpecialFile.h"
 #include "tests/support/StandInDialog.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -673,6 +674,42 @@ TEST_F(PresetBarEditor, OnAFullOrReadOnlyDiskEverySaveSaysWhyItFailed)
             press(save.button, 1.f);
             EXPECT_EQ(dialogs->alerts, std::vector<std::string>{save.headline + "\n" + disk.reason});
         }
+    }
+}
+
+// Every save of the bar through a link to a FIFO: the alert names the file,
+// or the settings folder and the entry, and says that it is not a regular
+// file; the FIFO stays as it was.
+TEST_F(PresetBarEditor, ASaveOverAFifoIsToldThatTheTargetIsNotARegularFile)
+{
+    const std::string settings = folder / "preferences/" + Edition::kPreferencesApplicationId;
+    std::filesystem::create_directories(settings);
+    const SpecialFile fifo(folder / "fifo", SpecialFile::Kind::Fifo);
+    ASSERT_TRUE(fifo.isMade()) << fifo.whyNot();
+    for (const std::string& link : {folder / "mine.vkb", folder / "mine.vek", settings + "/DefaultBank",
+                                    settings + "/DefaultPreset", settings + "/MemoAPreset", settings + "/MemoBPreset"})
+        std::filesystem::create_symlink(fifo.path, link);
+    dialogs->answer = folder / "mine";
+    const std::string notRegular = "\nIt is not a regular file.";
+    const auto entryNotRegular = [](const char* entry) {
+        return std::string("\nIts entry \"") + entry + "\" is not a regular file.";
+    };
+    const struct {
+        VSTGUI::CControl* button;
+        std::string alert;
+    } saves[] = {
+        {editor->saveBankButton, "Could not save bank file:\n\"" + folder / "mine.vkb\"" + notRegular},
+        {editor->savePresetButton, "Could not save preset file:\n\"" + folder / "mine.vek\"" + notRegular},
+        {editor->defaultBankButton, entryAlertHeadline(entryChanges()[0]) + entryNotRegular("DefaultBank")},
+        {editor->defaultPresetButton, entryAlertHeadline(entryChanges()[2]) + entryNotRegular("DefaultPreset")},
+        {editor->storeAButton, entryAlertHeadline(entryChanges()[4]) + entryNotRegular("MemoAPreset")},
+        {editor->storeBButton, entryAlertHeadline(entryChanges()[5]) + entryNotRegular("MemoBPreset")},
+    };
+    for (const auto& save : saves) {
+        dialogs->alerts.clear();
+        press(save.button, 1.f);
+        EXPECT_EQ(dialogs->alerts, std::vector<std::string>{save.alert});
+        EXPECT_TRUE(fifo.isUntouched());
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "StoreFixture.h"
 #include "platform/vst3/MemoryStream.h"
+#include "tests/support/SpecialFile.h"
 #include "tests/support/UnprivilegedUser.h"
 
 using namespace Edition;
@@ -588,6 +589,61 @@ TEST_F(BufferTest, ASaveNeverReplacesAProtectedFileAndWritesThroughALink)
         findings.expect(std::filesystem::is_symlink(user + "/link.vkb"), "the link became a file");
         return findings.text;
     });
+}
+
+// Every save the user makes, to a file or to the settings, through a link to
+// a FIFO or a device: refused with that reason, the node left as it is,
+// nothing written beside it, and the folder and names offered next kept. The
+// same links to regular files are written through.
+TEST_F(BufferTest, ASaveOverAFifoOrADeviceIsRefusedAndALinkToAFileIsWrittenThrough)
+{
+    ASSERT_TRUE(store->saveBank((folder / "kept.vkb").c_str()));
+    ASSERT_TRUE(store->savePreset((folder / "kept.vek").c_str()));
+    const std::string settings = folder / "config/" + kPreferencesApplicationId;
+    std::filesystem::create_directories(settings);
+    std::filesystem::create_directory(folder / "targets");
+    const struct {
+        std::string link;
+        std::function<bool()> save;
+        std::vector<char> written;
+    } writers[] = {
+        {folder / "link.vkb", [&] { return store->saveBank((folder / "link.vkb").c_str()); }, store->BankToBuffer()},
+        {folder / "link.vek", [&] { return store->savePreset((folder / "link.vek").c_str()); }, store->PresetToBuffer()},
+        {settings + "/DefaultBank", [&] { return store->saveDefaultBank(); }, store->BankToBuffer()},
+        {settings + "/DefaultPreset", [&] { return store->saveDefaultPreset(); }, store->PresetToBuffer()},
+        {settings + "/MemoAPreset", [&] { return store->storeA(); }, store->PresetToBuffer()},
+        {settings + "/MemoBPreset", [&] { return store->storeB(); }, store->PresetToBuffer()},
+    };
+    const std::set<std::string> links = {"DefaultBank", "DefaultPreset", "MemoAPreset", "MemoBPreset"};
+    for (const SpecialFile::Kind kind : {SpecialFile::Kind::Fifo, SpecialFile::Kind::Device}) {
+        const SpecialFile special(folder / "targets/special", kind);
+        if (!special.isMade())
+            GTEST_SKIP() << special.whyNot();
+        for (const auto& writer : writers) {
+            SCOPED_TRACE(writer.link + (kind == SpecialFile::Kind::Fifo ? " to a FIFO" : " to a device"));
+            std::filesystem::remove(writer.link);
+            std::filesystem::create_symlink(special.path, writer.link);
+            EXPECT_FALSE(writer.save());
+            EXPECT_EQ(store->lastFailure().kind, FileFailure::Kind::NotRegularFile);
+            EXPECT_TRUE(special.isUntouched());
+            EXPECT_TRUE(std::filesystem::is_symlink(writer.link));
+            EXPECT_EQ(std::string(store->getSzDir()), folder.path + "/");
+            EXPECT_STREQ(store->getSzBankFile(), "kept.vkb");
+            EXPECT_STREQ(store->getSzPresetFile(), "kept.vek");
+        }
+        EXPECT_EQ(namesIn(settings), links);
+        EXPECT_EQ(namesIn(folder / "targets"), std::set<std::string>{"special"});
+        std::filesystem::remove(special.path);
+    }
+    for (size_t w = 0; w < std::size(writers); ++w) {
+        const std::string plain = folder / "targets/plain" + std::to_string(w);
+        std::filesystem::remove(writers[w].link);
+        std::filesystem::create_symlink(plain, writers[w].link);
+        EXPECT_TRUE(writers[w].save()) << writers[w].link;
+        EXPECT_EQ(readWholeFile(plain), writers[w].written) << writers[w].link;
+        EXPECT_TRUE(std::filesystem::is_symlink(writers[w].link)) << writers[w].link;
+    }
+    EXPECT_EQ(namesIn(settings), links);
 }
 
 TEST_F(BufferTest, StoredPreferenceValuesAreCheckedLikeFiles)

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "StoreFixture.h"
+#include "tests/support/SpecialFile.h"
 
 using namespace Edition;
 
@@ -199,6 +201,47 @@ TEST_F(StoreTest, FolderAndFileNamesAreKeptForTheNextInstance)
     EXPECT_STREQ(store->getSzBankFile(), "");
     EXPECT_STREQ(store->getSzPresetFile(), "one.vek");
     EXPECT_EQ(std::string(store->getSzDir()), folder.path + "/");
+}
+
+// A link from an entry to a FIFO or a device is a way to make the plug-in
+// forget. An instance that closes leaves such an entry as it is, quietly,
+// and still stores the others; through a link to a regular file it writes.
+// Each entry meets each kind of target in turn.
+TEST_F(StoreTest, ClosingStoresNoRememberedNameOverAFifoOrADevice)
+{
+    const std::string settings = folder / "config/" + kPreferencesApplicationId;
+    std::filesystem::create_directories(settings);
+    std::filesystem::create_directory(folder / "targets");
+    const SpecialFile fifo(folder / "targets/fifo", SpecialFile::Kind::Fifo);
+    const SpecialFile device(folder / "targets/device", SpecialFile::Kind::Device);
+    for (const SpecialFile* special : {&fifo, &device})
+        if (!special->isMade())
+            GTEST_SKIP() << special->whyNot();
+    const std::string plain = folder / "targets/plain";
+    const std::string targets[] = {fifo.path, device.path, plain};
+    const struct {
+        const char* key;
+        std::string stored;
+    } entries[] = {{"CurrDir", folder.path + "/"}, {"CurrBank", "mine.vkb"}, {"CurrPreset", "one.vek"}};
+    for (size_t turn = 0; turn < std::size(targets); ++turn) {
+        SCOPED_TRACE(turn);
+        for (size_t e = 0; e < std::size(entries); ++e) {
+            std::filesystem::remove(settings + "/" + entries[e].key);
+            std::filesystem::create_symlink(targets[(e + turn) % std::size(targets)], settings + "/" + entries[e].key);
+        }
+        ASSERT_TRUE(store->saveBank((folder / "mine.vkb").c_str()));
+        ASSERT_TRUE(store->savePreset((folder / "one.vek").c_str()));
+        restart();
+        EXPECT_TRUE(fifo.isUntouched());
+        EXPECT_TRUE(device.isUntouched());
+        const auto& linkedToPlain = entries[(2 * std::size(targets) - 1 - turn) % std::size(targets)];
+        EXPECT_EQ(readWholeFile(plain), std::vector<char>(linkedToPlain.stored.begin(), linkedToPlain.stored.end()))
+            << linkedToPlain.key;
+        for (const auto& entry : entries)
+            EXPECT_TRUE(std::filesystem::is_symlink(settings + "/" + entry.key)) << entry.key;
+        EXPECT_EQ(namesIn(settings), (std::set<std::string>{"CurrDir", "CurrBank", "CurrPreset"}));
+        EXPECT_EQ(namesIn(folder / "targets"), (std::set<std::string>{"fifo", "device", "plain"}));
+    }
 }
 
 TEST_F(StoreTest, AStoredNameIsRecalledUpTo255Characters)

@@ -11,6 +11,7 @@
 
 #include "platform/system/DurableFile.h"
 #include "tests/support/SmallFileSystem.h"
+#include "tests/support/SpecialFile.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/UnprivilegedUser.h"
 
@@ -27,14 +28,6 @@ size_t entriesIn(const std::string& folder)
 {
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder),
                                              std::filesystem::directory_iterator()));
-}
-
-std::set<std::string> namesIn(const std::string& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 bool isLinkTo(const std::string& path, const std::string& target)
@@ -237,6 +230,30 @@ TEST(DurableFile, AFailedReplaceLeavesNothingBehindAndTellsWhy)
     EXPECT_TRUE(std::filesystem::is_directory(folder / "taken"));
     EXPECT_EQ(namesIn(folder.path), (std::set<std::string>{"taken", "plain"}));
     EXPECT_EQ(readWholeFile(folder / "plain"), kOld);
+}
+
+// A FIFO or a device where the file would be, itself or at the end of a
+// link: replacing it would leave an empty plain file in its place (for root,
+// behind a link to /dev/null, in the system's). The save is refused before
+// anything is written, and the node stays as it was.
+TEST(DurableFile, AFifoOrADeviceIsNeitherOpenedNorReplaced)
+{
+    for (const SpecialFile::Kind kind : {SpecialFile::Kind::Fifo, SpecialFile::Kind::Device}) {
+        for (const char* target : {"special", "link"}) {
+            TemporaryFolder folder;
+            const SpecialFile special(folder / "special", kind);
+            if (!special.isMade())
+                GTEST_SKIP() << special.whyNot();
+            ::symlink("special", (folder / "link").c_str());
+            SCOPED_TRACE(std::string(target) + (kind == SpecialFile::Kind::Fifo ? " to a FIFO" : " to a device"));
+            errno = 0;
+            EXPECT_FALSE(replaceFile(folder / target, "new", 3));
+            EXPECT_EQ(errno, kNotRegularFileError) << std::strerror(errno);
+            EXPECT_TRUE(special.isUntouched());
+            EXPECT_TRUE(isLinkTo(folder / "link", "special"));
+            EXPECT_EQ(namesIn(folder.path), (std::set<std::string>{"special", "link"}));
+        }
+    }
 }
 
 // A full disk and a read-only medium refuse the save with their own reason,
