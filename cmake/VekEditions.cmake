@@ -54,6 +54,9 @@ endfunction()
 # vek_add_edition_tests(<folder> [DEPENDS <folder>...] [LIBS <library>...])
 # Builds every .cpp below the current source folder into one GoogleTest
 # program per edition; the tests are registered as <edition>.<suite>.<name>.
+# A value-parameterised test is named by its suite's name generator alone,
+# without the printed parameter, which may hold addresses that change from
+# build to build.
 function(vek_add_edition_tests folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
   vek_folder_stem(${folder} stem)
@@ -64,6 +67,6 @@ function(vek_add_edition_tests folder)
     target_link_libraries(${target} PRIVATE vek_edition_${edition} GTest::gtest_main GTest::gmock ${ARG_LIBS})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     vek_link_edition_folders(${target} PRIVATE ${edition} ${ARG_DEPENDS})
-    gtest_discover_tests(${target} TEST_PREFIX "${edition}." DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${target} TEST_PREFIX "${edition}." DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
   endforeach()
 endfunction()

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "StripViewHarness.h"
 #include "editor/MainPanel.h"
@@ -21,6 +22,12 @@ struct PanelKind {
     int image;
     CColor background;
 };
+
+// The test list names the kind rather than dumping the row's bytes.
+void PrintTo(const PanelKind& kind, std::ostream* os)
+{
+    *os << kind.name;
+}
 
 const CCoord kMainPanelHeight = kIsStereo ? 462 : 487;
 

@@ -31,7 +31,7 @@ private:
     // The strips, their knobs and keys.
     bool writeStrips();
     void stripPlate(Painter& p, const char* title, const char* subtitle, unsigned seed);
-    void bandKnobArea(Painter& p, double top, const char* name, const char* const* labels);
+    void bandKnobArea(Painter& p, double top, const char* name, const double* frequencies);
     void highPassArea(Painter& p, double top);
     void largeKnobScale(Painter& p, double cx, double cy, const char* name, double nameY);
     static double bandAngle(int position);

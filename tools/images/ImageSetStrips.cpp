@@ -1,8 +1,10 @@
 #include "tools/images/ImageSet.h"
 
 #include <cmath>
+#include <string>
 
 #include "editor/KnobLabelLayout.h"
+#include "engine/FrequencyTables.h"
 #include "tools/images/KeyArt.h"
 #include "tools/images/KnobArt.h"
 
@@ -12,10 +14,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-const char* const kHighLabels[] = {"Off", "28k", "24k", "20k", "17k5", "14k", "12k", "10k", "8k2", "6k8"};
-const char* const kMidLabels[] = {"Off", "5k6", "4k6", "3k8", "3k", "2k5", "1k8", "1k2", "800", "680"};
-const char* const kLowLabels[] = {"Off", "550", "430", "370", "300", "200", "120", "82", "63", "33"};
-const char* const kHighPassLabels[] = {"Off", "20", "30", "50", "70", "100", "140", "200", "280", "400", "560", "800"};
+// The labels print the very tables the strips use and the host's value texts
+// show, one label per entry.
+static_assert(KnobLabelLayout::kBandPositions == kBandFreqCount);
+static_assert(KnobLabelLayout::kHighPassPositions == kHighPassFreqCount);
 
 // Knob centres in the knobs' own coordinates.
 constexpr double kBandCentreX = 60.5, kBandCentreY = 47.5;
@@ -25,6 +27,21 @@ constexpr double kBandTops[] = {36, 138, 240};
 constexpr double kStripKnobX = 2;
 constexpr double kPreampKnobX = 7, kDriveTop = 29, kHighPassTop = 128, kOutputTop = 230;
 constexpr double kLabelSize = 8;
+
+// A frequency as the knobs print it: "Off" for the off entry, whole hertz
+// below 1 kHz, above it the kilohertz with the "k" as decimal point ("17k5").
+std::string frequencyLabel(double hz)
+{
+    if (hz <= 0)
+        return "Off";
+    const long rounded = std::lround(hz);
+    if (rounded < 1000)
+        return std::to_string(rounded);
+    std::string fraction = std::to_string(1000 + rounded % 1000).substr(1);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    return std::to_string(rounded / 1000) + "k" + fraction;
+}
 
 double labelAngle(const LabelRect& r, double cx, double cy)
 {
@@ -84,15 +101,15 @@ void ImageSet::stripPlate(Painter& p, const char* title, const char* subtitle, u
     }
 }
 
-void ImageSet::bandKnobArea(Painter& p, double top, const char* name, const char* const* labels)
+void ImageSet::bandKnobArea(Painter& p, double top, const char* name, const double* frequencies)
 {
     const double cx = kStripKnobX + kBandCentreX, cy = top + kBandCentreY;
     wellAround(p, cx, cy, 34);
     for (int i = 0; i < KnobLabelLayout::kBandPositions; ++i) {
         const LabelRect& r = KnobLabelLayout::kBandLabels[i];
         p.radialLine(cx, cy, 35.5, 38, bandAngle(i), 1, Palette::kLegendDim, 0.7);
-        p.text(labels[i], kStripKnobX + (r.left + r.right) / 2.0, top + (r.top + r.bottom) / 2.0, kLabelSize,
-               Palette::kLegendDim);
+        p.text(frequencyLabel(frequencies[i]), kStripKnobX + (r.left + r.right) / 2.0,
+               top + (r.top + r.bottom) / 2.0, kLabelSize, Palette::kLegendDim);
     }
     p.engravedText(name, kStripKnobX + 13, top + 8, 10, Palette::kLegend);
 }
@@ -104,8 +121,8 @@ void ImageSet::highPassArea(Painter& p, double top)
     for (int i = 0; i < KnobLabelLayout::kHighPassPositions; ++i) {
         const LabelRect& r = KnobLabelLayout::kHighPassLabels[i];
         p.radialLine(cx, cy, 34.5, 37, highPassAngle(i), 1, Palette::kLegendDim, 0.7);
-        p.text(kHighPassLabels[i], kPreampKnobX + (r.left + r.right) / 2.0, top + (r.top + r.bottom) / 2.0,
-               kLabelSize, Palette::kLegendDim);
+        p.text(frequencyLabel(highPassFreqTX09Arr[i]), kPreampKnobX + (r.left + r.right) / 2.0,
+               top + (r.top + r.bottom) / 2.0, kLabelSize, Palette::kLegendDim);
     }
     p.engravedText("HPF", 14, top + 2, 8, Palette::kLegend);
 }
@@ -133,10 +150,10 @@ bool ImageSet::writeStrips()
 
     Painter equaliser(125, 448);
     stripPlate(equaliser, "K84", "E Q U A L I S E R", 84);
-    const char* const* bandLabels[] = {kHighLabels, kMidLabels, kLowLabels};
+    const double* bandFrequencies[] = {highFreqArr, midFreqArr, lowFreqArr};
     const char* bandNames[] = {"HF", "MF", "LF"};
     for (int band = 0; band < 3; ++band)
-        bandKnobArea(equaliser, kBandTops[band], bandNames[band], bandLabels[band]);
+        bandKnobArea(equaliser, kBandTops[band], bandNames[band], bandFrequencies[band]);
     equaliser.text("SHELF", 45, 363, 7, Palette::kLegendDim);
     ok &= write(10000, "equaliser_strip", equaliser);
 
@@ -207,24 +224,24 @@ bool ImageSet::writeStrips()
     const struct {
         int id;
         const char* name;
-        const char* const* labels;
-    } highlights[] = {{10013, "high_band_labels", kHighLabels},
-                      {10014, "mid_band_labels", kMidLabels},
-                      {10015, "low_band_labels", kLowLabels}};
+        const double* frequencies;
+    } highlights[] = {{10013, "high_band_labels", highFreqArr},
+                      {10014, "mid_band_labels", midFreqArr},
+                      {10015, "low_band_labels", lowFreqArr}};
     for (const auto& highlight : highlights) {
         Painter p(121, 101);
         for (int i = 0; i < KnobLabelLayout::kBandPositions; ++i) {
             const LabelRect& r = KnobLabelLayout::kBandLabels[i];
-            p.glowText(highlight.labels[i], (r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0, kLabelSize,
-                       Palette::kAmber);
+            p.glowText(frequencyLabel(highlight.frequencies[i]), (r.left + r.right) / 2.0,
+                       (r.top + r.bottom) / 2.0, kLabelSize, Palette::kAmber);
         }
         ok &= write(highlight.id, highlight.name, p);
     }
     Painter highPass(112, 112);
     for (int i = 0; i < KnobLabelLayout::kHighPassPositions; ++i) {
         const LabelRect& r = KnobLabelLayout::kHighPassLabels[i];
-        highPass.glowText(kHighPassLabels[i], (r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0, kLabelSize,
-                          Palette::kAmber);
+        highPass.glowText(frequencyLabel(highPassFreqTX09Arr[i]), (r.left + r.right) / 2.0,
+                          (r.top + r.bottom) / 2.0, kLabelSize, Palette::kAmber);
     }
     ok &= write(10021, "high_pass_labels", highPass);
     return ok;
