@@ -78,11 +78,15 @@ tresult TemplateController3::getUnitByBus(MediaType, BusDirection, int32, int32,
     return kResultOk;
 }
 
+// An overflow may have dropped a preset switch or a bank read with the
+// values: the preset bar reads the bank again too, so that it never shows,
+// or switches back to, a preset that is no longer the current one.
 void TemplateController3::deliverPendingNotices()
 {
     notices.deliverPending([this](auto deliver) {
         for (ParamID id = 0; id < static_cast<ParamID>(Edition::kNumParams); ++id)
             deliver(id, getParamNormalized(id));
+        deliver(Edition::kIdPresetNamesChanged, 0.0);
     });
 }
 

@@ -19,10 +19,12 @@
 #include "editor/CChannelLabel.h"
 #include "editor/CInfo.h"
 #include "editor/CMessageOverlay.h"
+#include "editor/CVEKTextEdit.h"
 #include "editor/TemplateEditor.h"
 #include "platform/gui/CTextLabel.h"
 #include "platform/gui/CVSTGUITimer.h"
 #include "platform/system/SpawnedDialogs.h"
+#include "shell/NoticeQueue.h"
 #include "shell/VEKEditorWrapper.h"
 #include "shell/VEKEffectWrapper.h"
 #include "tests/platform/gui/Pixels.h"
@@ -568,6 +570,31 @@ TEST_F(TemplateEditorTest, APresetChosenInTheEditorIsHeardAsAutomation)
         lastHeard[a.id] = a.value;
     for (int id = 0; id < kNumParams; ++id)
         EXPECT_EQ(wrapper->getPrograms()[1].value[id], lastHeard[id]) << id;
+}
+
+// A host that restores a chunk on another thread while the notices overflow
+// loses the chunk's own notices; the name field shows the chunk's preset all
+// the same, so that leaving the field (a click, then Escape) cannot switch
+// back to the preset it showed before.
+TEST_F(TemplateEditorTest, APresetSetOnAnotherThreadReachesTheNameFieldThroughAnOverflow)
+{
+    wrapper->setPresetNo(5);
+    void* data = nullptr;
+    const VstInt32 size = wrapper->getChunk(&data, false);
+    const std::vector<char> chunk(static_cast<char*>(data), static_cast<char*>(data) + size);
+    wrapper->setPresetNo(0);
+    std::thread([&] {
+        for (size_t i = 0; i <= Steinberg::Vst::NoticeQueue::kCapacity; ++i)
+            hosted->setParameter(kIdPower, i % 2 ? 1.0f : 0.0f);
+        std::vector<char> restored = chunk;
+        wrapper->setChunk(restored.data(), size, false);
+    }).join();
+    ASSERT_EQ(5, wrapper->getPresetNo());
+    wrapper->deliverPendingNotices();
+    auto* field = dynamic_cast<CVEKTextEdit*>(editor->presetBarControl(1000));
+    ASSERT_NE(nullptr, field);
+    EXPECT_FLOAT_EQ(5.f / (kPresetCount - 1), field->getValue());
+    EXPECT_STREQ(wrapper->getPrograms()[5].name, field->getText());
 }
 
 TEST_F(TemplateEditorTest, TheStereoEditorShowsNoOtherChannelOrSection)

@@ -132,9 +132,10 @@ TEST_F(TemplateController3Test, AnOverflowingQueueIsMadeGoodWithEveryCurrentValu
     });
     host.join();
     controller.deliverPendingNotices();
-    ASSERT_EQ(editor.notices.size(), NoticeQueue::kCapacity + kNumParams);
+    ASSERT_EQ(editor.notices.size(), NoticeQueue::kCapacity + kNumParams + 1);
     for (int id = 0; id < kNumParams; ++id)
         EXPECT_EQ(editor.notices[NoticeQueue::kCapacity + id], FakeEditor::Notice(id, value(id)));
+    EXPECT_EQ(editor.notices.back().first, static_cast<ParamID>(kIdPresetNamesChanged)) << "the preset bar reads the bank";
     editor.close();
 }
 
