@@ -63,7 +63,10 @@ StripEditorK84* TemplateEditor::getStripK84(bool right, bool secondary) const
 bool TemplateEditor::open(void* parent, const PlatformType& platformType)
 {
     layingOut = inNoticeBatch = false;
-    openFrame(parent, platformType);
+    if (!openFrame(parent, platformType)) {
+        close();
+        return false;
+    }
     addCaption();
     createPanels();
     if constexpr (kFixedLayout)
@@ -82,14 +85,14 @@ bool TemplateEditor::open(void* parent, const PlatformType& platformType)
     return true;
 }
 
-void TemplateEditor::openFrame(void* parent, const PlatformType& platformType)
+bool TemplateEditor::openFrame(void* parent, const PlatformType& platformType)
 {
     frame = new VEKFrame(CRect(0, 0, kWidth, kHeight), this);
     frame->setBackgroundColor(kGreyCColor);
     CBitmap* background = new CVEKBitmap(kBackgroundImage);
     frame->setBackground(background);
     background->forget();
-    frame->open(parent, platformType);
+    return frame->open(parent, platformType);
 }
 
 void TemplateEditor::addCaption()

@@ -80,7 +80,8 @@ private:
     // Switch states and layouts: add a half and truncate.
     static int rounded(double value) { return static_cast<int>(value + 0.5); }
 
-    void openFrame(void* parent, const VSTGUI::PlatformType& platformType);
+    // False when no window could be made on the parent.
+    bool openFrame(void* parent, const VSTGUI::PlatformType& platformType);
     void addCaption();
     void addHintLabel();
     void createPanels();

@@ -177,7 +177,10 @@ bool VEKPresetSystemEditor3::open(void* parent, const PlatformType& platformType
 {
     frame = new CFrame(CRect(0, 0, 375, 448), this);
     frame->setBackgroundColor(CColor(255, 0, 0, 255));
-    return frame->open(parent, platformType);
+    if (frame->open(parent, platformType))
+        return true;
+    close();
+    return false;
 }
 
 void VEKPresetSystemEditor3::close()

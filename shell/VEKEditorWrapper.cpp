@@ -84,11 +84,16 @@ bool VEKEditorWrapper::getRect(ERect** rect)
     return true;
 }
 
+// The parent is known while the view attaches: opening may resize the window.
+// Where the view finds no window to open in, the parent is forgotten.
 bool VEKEditorWrapper::open(void* parentWindow)
 {
     parent = systemWindow = parentWindow;
     createView();
-    return view && view->attached(parentWindow, kPlatformTypeX11EmbedWindowID) == kResultOk;
+    if (view && view->attached(parentWindow, kPlatformTypeX11EmbedWindowID) == kResultOk)
+        return true;
+    parent = systemWindow = nullptr;
+    return false;
 }
 
 void VEKEditorWrapper::close()

@@ -60,11 +60,11 @@ tresult VSTGUIEditor::attached(void* parent, FIDString type)
         return kResultFalse;
     const auto platformType = sameType(type, kPlatformTypeOffscreen) ? VSTGUI::PlatformType::kOffscreen
                                                                       : VSTGUI::PlatformType::kX11EmbedWindowID;
-    if (open(parent, platformType)) {
-        if (frame)
-            setRect(ViewRect(0, 0, static_cast<int32>(frame->getWidth()), static_cast<int32>(frame->getHeight())));
-        timer->start();
-    }
+    if (!open(parent, platformType))
+        return kResultFalse;
+    if (frame)
+        setRect(ViewRect(0, 0, static_cast<int32>(frame->getWidth()), static_cast<int32>(frame->getHeight())));
+    timer->start();
     return EditorView::attached(parent, type);
 }
 

@@ -16,15 +16,17 @@ constexpr FIDString kPlatformTypeOffscreen = "VEKOffscreen";
 
 // An editor view built with the user-interface kit. Attaching it opens the
 // subclass's frame on the parent and starts the idle timer, which notifies
-// the editor every idle-rate milliseconds from RunLoop::pump; removing it
-// stops the timer and closes the frame. Keys and the wheel go to the frame.
+// the editor every idle-rate milliseconds from RunLoop::pump; a frame that
+// cannot open there leaves the view detached. Removing it stops the timer
+// and closes the frame. Keys and the wheel go to the frame.
 // The kit's reference counting of the editor is the view's own.
 class VSTGUIEditor : public EditorView, public VSTGUI::VSTGUIEditorInterface, public VSTGUI::CBaseObject {
 public:
     explicit VSTGUIEditor(EditController* controller, ViewRect* size = nullptr);
     ~VSTGUIEditor() override;
 
-    // Builds the frame on the parent window.
+    // Builds the frame on the parent window; false, with nothing of it
+    // left, when the frame could not open there.
     virtual bool open(void* parent, const VSTGUI::PlatformType& platformType = VSTGUI::PlatformType::kDefaultNative) = 0;
     virtual void close() = 0;
 

@@ -230,7 +230,14 @@ bool X11ClipboardOwner::ownsClipboard()
 
 void X11ClipboardOwner::answer(const xcb_selection_request_event_t& request)
 {
-    xcb_selection_notify_event_t reply{};
+    // An event goes to the server as 32 bytes, more than the notify's struct
+    // holds: all of them come from this union, zeroed through its first member.
+    union {
+        char bytes[32];
+        xcb_selection_notify_event_t notify;
+    } event{};
+    static_assert(sizeof(event) == 32, "an X event is 32 bytes on the wire");
+    xcb_selection_notify_event_t& reply = event.notify;
     reply.response_type = XCB_SELECTION_NOTIFY;
     reply.time = request.time;
     reply.requestor = request.requestor;
@@ -253,7 +260,7 @@ void X11ClipboardOwner::answer(const xcb_selection_request_event_t& request)
             reply.property = into;
         }
     }
-    xcb_send_event(connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&reply));
+    xcb_send_event(connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, event.bytes);
     xcb_flush(connection);
 }
 

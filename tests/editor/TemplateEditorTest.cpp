@@ -20,10 +20,12 @@
 #include "editor/CInfo.h"
 #include "editor/CMessageOverlay.h"
 #include "editor/CVEKTextEdit.h"
+#include "editor/DecodedImages.h"
 #include "editor/TemplateEditor.h"
 #include "platform/gui/CTextLabel.h"
 #include "platform/gui/CVSTGUITimer.h"
 #include "platform/system/SpawnedDialogs.h"
+#include "platform/vst3/PlatformTypes.h"
 #include "shell/NoticeQueue.h"
 #include "shell/VEKEditorWrapper.h"
 #include "shell/VEKEffectWrapper.h"
@@ -153,6 +155,43 @@ TEST_F(TemplateEditorTest, TheControllerMakesAnEditorForTheNameEditorOnly)
         view->release();
     EXPECT_EQ(nullptr, wrapper->createView("Editor"));
     EXPECT_EQ(nullptr, wrapper->createView(nullptr));
+}
+
+// An editor that counts the values and notices the controller gives it.
+struct ListeningEditor : TemplateEditor {
+    using TemplateEditor::TemplateEditor;
+    void setParameter(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value) override
+    {
+        ++heard;
+        TemplateEditor::setParameter(id, value);
+    }
+    int heard = 0;
+};
+
+// A parent in which no window can be made leaves no editor behind: nothing
+// it built, no decoded image, no place among the controller's listeners.
+// The same view opens afterwards where a window can be made.
+TEST_F(TemplateEditorTest, AttachingWhereNoWindowCanBeMadeAnswersFalseAndKeepsNothing)
+{
+    editor->removed();
+    ASSERT_EQ(0, DecodedImages::instance().count());
+    auto* view = new ListeningEditor(wrapper);
+    EXPECT_EQ(Steinberg::kResultFalse, view->attached(nullptr, Steinberg::kPlatformTypeX11EmbedWindowID));
+    EXPECT_EQ(nullptr, view->getFrame());
+    EXPECT_EQ(nullptr, view->getMainPanel());
+    EXPECT_EQ(0, DecodedImages::instance().count());
+    view->heard = 0;
+    hosted->setParameter(kIdPower, 0.0f);
+    EXPECT_EQ(0, view->heard) << "the controller does not list it";
+
+    EXPECT_EQ(Steinberg::kResultOk, view->attached(nullptr, Steinberg::Vst::kPlatformTypeOffscreen));
+    ASSERT_NE(nullptr, view->getFrame());
+    view->heard = 0;
+    hosted->setParameter(kIdPower, 1.0f);
+    EXPECT_EQ(1, view->heard);
+    view->removed();
+    view->release();
+    editor->attached(nullptr, Steinberg::Vst::kPlatformTypeOffscreen);
 }
 
 TEST_F(TemplateEditorTest, LayoutsWidenWithTX14And2x)

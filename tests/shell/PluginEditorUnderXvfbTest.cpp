@@ -24,6 +24,7 @@
 #include "tests/editor/PresetBarPoints.h"
 #include "tests/platform/gui/ClipboardRequest.h"
 #include "tests/platform/gui/XvfbHost.h"
+#include "tests/support/SavedEnvironmentVariable.h"
 #include "tests/support/StandInDialog.h"
 #include "tests/support/ThreadCount.h"
 
@@ -139,6 +140,30 @@ protected:
         return XGetWindowAttributes(display, window, &attributes) ? attributes.width : -1;
     }
 
+    // Opens the editor on the host's window and idles it; answers the
+    // editor's window, or 0 unless the editor opened there and drew its
+    // background (more than one colour).
+    Window openDrawnEditor()
+    {
+        if (effect->dispatch(effEditOpen, 0, 0, hostWindow()) != 1)
+            return 0;
+        const Window editorWindow = onlyChild(host);
+        idle();
+        const std::vector<uint32_t> pixels = screenshot(editorWindow, 300, 200);
+        const bool drawn = !pixels.empty()
+                           && std::count(pixels.begin(), pixels.end(), pixels.front())
+                                  != static_cast<long>(pixels.size());
+        return drawn ? editorWindow : 0;
+    }
+
+    // The width of the editor's window once the host's idle calls gave it
+    // the width expected, or the width it kept.
+    int editorWidthAfterIdling(Window editorWindow, int expected)
+    {
+        stepUntil([&] { return windowWidth(editorWindow) == expected; }, [&] { idle(1); });
+        return windowWidth(editorWindow);
+    }
+
     bool isViewable(Window window)
     {
         XWindowAttributes attributes{};
@@ -162,14 +187,7 @@ TEST_F(PluginEditorUnderXvfb, OpensDrawsIdlesAndClosesInTheHostsWindow)
     EXPECT_EQ(394, rect->right - rect->left);
     EXPECT_EQ(kEditorHeight, rect->bottom - rect->top);
 
-    ASSERT_EQ(1, effect->dispatch(effEditOpen, 0, 0, hostWindow()));
-    const Window editorWindow = onlyChild(host);
-    ASSERT_NE(0u, editorWindow);
-    idle();
-    const std::vector<uint32_t> pixels = screenshot(editorWindow, 300, 200);
-    ASSERT_FALSE(pixels.empty());
-    EXPECT_NE(std::count(pixels.begin(), pixels.end(), pixels.front()), static_cast<long>(pixels.size()))
-        << "the editor drew its background";
+    ASSERT_NE(0u, openDrawnEditor()) << "the editor opened in the host's window and drew its background";
 
     // Whichever host it is, it is asked for the editor's whole height.
     if constexpr (!kIsStereo) {
@@ -191,9 +209,10 @@ TEST_F(PluginEditorUnderXvfb, OpensDrawsIdlesAndClosesInTheHostsWindow)
 
 // Host threads that switch TX14 and 2x while the GUI thread idles the open
 // editor, as a host plays automation: no idle call lays out more than a few
-// times, however much the host sends, nothing reaches the host as an edit, and once the host stops and the editor has
-// idled, its rectangle, the size last asked of the host and its window all
-// have the width of the values the host left.
+// times, however much the host sends, nothing reaches the host as an edit,
+// and once the host stops and the editor has idled, its rectangle, the size
+// last asked of the host and its window all have the width of the values the
+// host left.
 TEST_F(PluginEditorUnderXvfb, HostThreadsSwitchingTheLayoutNeverHoldAnIdleAndTheLastValuesWin)
 {
     if constexpr (kIsStereo)
@@ -251,6 +270,71 @@ TEST_F(PluginEditorUnderXvfb, HostThreadsSwitchingTheLayoutNeverHoldAnIdleAndThe
                         && call.opcode != audioMasterEndEdit)
                 << "opcode " << call.opcode << " for " << call.index;
     }
+}
+
+// The host's own handler of X errors, which the plug-in must neither take
+// the place of nor hand its own connection's errors to.
+int hostErrors = 0;
+int countHostError(Display*, XErrorEvent*)
+{
+    ++hostErrors;
+    return 0;
+}
+
+// Where no editor window can be made, opening answers that there is no
+// editor, and what a host calls next does no harm; an open on the host's
+// window afterwards gives an editor that draws and resizes.
+TEST_F(PluginEditorUnderXvfb, OpenAnswersNoEditorWhereNoWindowCanBeMadeAndAGoodParentWorksAfter)
+{
+    const std::string noServer = ":59999";
+    ASSERT_EQ(nullptr, XOpenDisplay(noServer.c_str())) << "a server runs on " << noServer;
+    const std::string goodServer = server.getDisplay();
+    // An id of the test's own connection that no window was ever made with.
+    void* const neverMade = reinterpret_cast<void*>(static_cast<uintptr_t>(XAllocID(display)));
+    const struct {
+        const char* name;
+        const char* displayName; // null: DISPLAY unset
+        void* parent;
+    } cases[] = {
+        {"DISPLAY unset", nullptr, hostWindow()},
+        {"DISPLAY naming no server", noServer.c_str(), hostWindow()},
+        {"null parent", goodServer.c_str(), nullptr},
+        {"parent that does not exist", goodServer.c_str(), neverMade},
+    };
+    hostErrors = 0;
+    const XErrorHandler previous = XSetErrorHandler(countHostError);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            SavedEnvironmentVariable savedDisplay("DISPLAY");
+            if (c.displayName)
+                setenv("DISPLAY", c.displayName, 1);
+            else
+                unsetenv("DISPLAY");
+            EXPECT_EQ(0, effect->dispatch(effEditOpen, 0, 0, c.parent));
+            ERect* rect = nullptr;
+            EXPECT_EQ(1, effect->dispatch(effEditGetRect, 0, 0, &rect));
+            ASSERT_NE(nullptr, rect);
+            EXPECT_EQ(394, rect->right - rect->left);
+            idle(3);
+            effect->dispatch(effEditClose);
+            idle(3);
+        }
+        XSync(display, False);
+        EXPECT_EQ(0u, onlyChild(host)) << "no window was left in the host's";
+
+        const Window editorWindow = openDrawnEditor();
+        ASSERT_NE(0u, editorWindow) << "the editor opened in the host's window and drew its background";
+        if constexpr (!kIsStereo) {
+            effect->setParameter(kIdTX14, 1.0f);
+            EXPECT_EQ(644, editorWidthAfterIdling(editorWindow, 644));
+            effect->setParameter(kIdTX14, 0.0f);
+            EXPECT_EQ(394, editorWidthAfterIdling(editorWindow, 394));
+        }
+        effect->dispatch(effEditClose);
+    }
+    EXPECT_EQ(countHostError, XSetErrorHandler(previous)) << "the host's error handler stayed in place";
+    EXPECT_EQ(0, hostErrors) << "the plug-in's X errors never reached the host";
 }
 
 TEST_F(PluginEditorUnderXvfb, ReopensAndSurvivesTheEffectClosingWhileOpen)

@@ -34,8 +34,8 @@ struct ViewLog {
 
 class FakeView : public EditorView {
 public:
-    FakeView(EditController* controller, ViewLog& log, bool supportsX11)
-        : EditorView(controller), log(log), supportsX11(supportsX11)
+    FakeView(EditController* controller, ViewLog& log, bool supportsX11, bool attaches)
+        : EditorView(controller), log(log), supportsX11(supportsX11), attaches(attaches)
     {
         ViewRect start(0, 0, 394, 505);
         setRect(start);
@@ -51,7 +51,7 @@ public:
     tresult attached(void* parent, FIDString type) override
     {
         log.calls.push_back("attached " + std::to_string(reinterpret_cast<uintptr_t>(parent)) + " " + type);
-        return EditorView::attached(parent, type);
+        return attaches ? EditorView::attached(parent, type) : kResultFalse;
     }
     tresult removed() override
     {
@@ -81,6 +81,9 @@ public:
         return kResultOk;
     }
 
+    // From now on a window to open in is found.
+    void attachesNow() { attaches = true; }
+
     // The editor asking its frame for a new size, as the editor does.
     tresult askForSize(int32 width, int32 height)
     {
@@ -91,23 +94,25 @@ public:
 private:
     ViewLog& log;
     bool supportsX11;
+    bool attaches;
 };
 
-// A controller whose "editor" is a fake view; a switch makes it refuse X11
-// or make no view at all.
+// A controller whose "editor" is a fake view; a switch makes it refuse X11,
+// find no window to attach to, or make no view at all.
 class ViewMakingController : public EditController {
 public:
     IPlugView* createView(FIDString name) override
     {
         if (!makesViews || std::string(name) != "editor")
             return nullptr;
-        lastView = new FakeView(this, log, supportsX11);
+        lastView = new FakeView(this, log, supportsX11, attaches);
         return lastView;
     }
 
     ViewLog log;
     bool makesViews = true;
     bool supportsX11 = true;
+    bool attaches = true;
     FakeView* lastView = nullptr;
 };
 
@@ -236,6 +241,24 @@ TEST_F(VEKEditorWrapperTest, WithoutAViewOrWithARefusedPlatformEveryCallAnswersF
         EXPECT_EQ(controller->log.made, refusesPlatform ? 1 : 0) << "a refused platform is never asked again";
         editor.idle();
     }
+}
+
+// A view that found no window to open in leaves the adapter without a parent;
+// the host's next open tries again with the same view.
+TEST_F(VEKEditorWrapperTest, AnOpenTheViewRefusesAnswersFalseAndKeepsNoParent)
+{
+    controller->attaches = false;
+    VEKEditorWrapper& editor = make();
+    EXPECT_FALSE(editor.open(reinterpret_cast<void*>(uintptr_t(7))));
+    EXPECT_EQ(editor.getSystemWindow(), nullptr);
+    ERect* rect = nullptr;
+    EXPECT_TRUE(editor.getRect(&rect));
+    editor.idle();
+
+    controller->lastView->attachesNow();
+    ASSERT_TRUE(editor.open(reinterpret_cast<void*>(uintptr_t(8))));
+    EXPECT_EQ(editor.getSystemWindow(), reinterpret_cast<void*>(uintptr_t(8)));
+    EXPECT_EQ(controller->log.made, 1);
 }
 
 TEST_F(VEKEditorWrapperTest, KnobModesGoToTheController)

@@ -51,8 +51,10 @@ public:
     {
         log->push_back(type == PlatformType::kOffscreen ? "open offscreen" : "open x11");
         frame = new CFrame(CRect(0, 0, 120, 80), this);
-        if (!frame->open(parent, type))
+        if (!frame->open(parent, type)) {
+            close();
             return false;
+        }
         auto* view = new KeyView(CRect(0, 0, 120, 80), log);
         frame->addView(view);
         frame->setFocusView(view);
@@ -106,6 +108,21 @@ TEST_F(EditorFixture, AttachingOpensTheFrameAndStartsTheIdleTimerUntilRemoved)
     EXPECT_EQ(kResultOk, editor->removed());
     RunLoop::instance().pump(start + std::chrono::milliseconds(1000));
     EXPECT_EQ((Log{"open offscreen", "controller attached", "timer fired", "close", "controller removed"}), take());
+}
+
+// A null parent is no window to open a frame in: the controller never hears
+// of the editor and no timer runs for it, until it opens where it can.
+TEST_F(EditorFixture, AFrameThatCannotOpenLeavesTheEditorDetached)
+{
+    EXPECT_EQ(kResultFalse, editor->attached(nullptr, kPlatformTypeX11EmbedWindowID));
+    EXPECT_EQ(nullptr, editor->getFrame());
+    const auto start = RunLoop::Clock::now();
+    RunLoop::instance().pump(start + std::chrono::milliseconds(1000));
+    EXPECT_EQ((Log{"open x11", "close"}), take());
+
+    ASSERT_EQ(kResultOk, editor->attached(nullptr, kPlatformTypeOffscreen));
+    EXPECT_EQ((Log{"open offscreen", "controller attached"}), take());
+    editor->removed();
 }
 
 TEST_F(EditorFixture, APlatformTypeOtherThanAnX11WindowIsRefused)
