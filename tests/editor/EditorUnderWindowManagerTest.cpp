@@ -6,13 +6,11 @@
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <fcntl.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,22 +45,6 @@ const int kPreampKnobs[][2] = {{63, 85}, {63, 184}, {63, 286}};
 const int kBandKnobs[][2] = {{62, 83}, {62, 185}, {62, 287}};
 constexpr int kEditorWidth = kIsStereo ? 394 : 894;
 constexpr int kEditorHeight = kIsStereo ? 480 : 505;
-
-// The descriptors of the test's process that a program it starts inherits,
-// and what each leads to.
-std::map<int, std::string> inheritableDescriptors()
-{
-    std::map<int, std::string> inheritable;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        const int fd = std::stoi(entry.path().filename());
-        std::error_code error;
-        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
-        const int flags = fcntl(fd, F_GETFD);
-        if (!error && flags >= 0 && !(flags & FD_CLOEXEC))
-            inheritable[fd] = target;
-    }
-    return inheritable;
-}
 
 class EditorUnderWindowManager : public XvfbHost {
 protected:
@@ -358,9 +340,10 @@ TEST_F(EditorUnderWindowManager, AnotherProgramsCopyTakesTheClipboardOverForGood
 // zenity complains on its standard error on a desktop without a session
 // bus, and a host shows its standard error to the user (Qtractor as red
 // lines in its messages): the dialog's goes nowhere. Nor does the dialog
-// hold any descriptor the plug-in opened (its X connections, the clipboard's
-// or the dialog's own pipe): only what the host left inheritable.
-TEST_F(EditorUnderWindowManager, TheDialogProgramNeitherSpeaksToTheHostsErrorsNorHoldsThePlugInsDescriptors)
+// hold any other descriptor, the plug-in's (its X connections, the
+// clipboard's or the dialog's own pipe) or the host's: only its standard
+// input, output and error.
+TEST_F(EditorUnderWindowManager, TheDialogProgramNeitherSpeaksToTheHostsErrorsNorHoldsOtherDescriptors)
 {
     copyTheName();
     StandInDialog standIn;
@@ -368,12 +351,7 @@ TEST_F(EditorUnderWindowManager, TheDialogProgramNeitherSpeaksToTheHostsErrorsNo
     click(kLoadBankX, kBankButtonY);
     ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [&] { idle(1); }));
 
-    std::map<int, std::string> held = standIn.descriptors();
-    EXPECT_EQ("/dev/null", held[STDERR_FILENO]);
-    const std::map<int, std::string> inheritable = inheritableDescriptors();
-    for (auto descriptor = held.upper_bound(STDERR_FILENO); descriptor != held.end(); ++descriptor) {
-        const auto hosts = inheritable.find(descriptor->first);
-        EXPECT_TRUE(hosts != inheritable.end() && hosts->second == descriptor->second)
-            << descriptor->first << " -> " << descriptor->second;
-    }
+    EXPECT_EQ("/dev/null", standIn.descriptors()[STDERR_FILENO]);
+    EXPECT_TRUE(stepUntil([&] { return standIn.descriptorNumbers() == std::vector<int>{0, 1, 2}; }, [] {}))
+        << ::testing::PrintToString(standIn.descriptors());
 }

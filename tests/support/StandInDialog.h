@@ -84,6 +84,15 @@ public:
         return open;
     }
 
+    // The numbers of those descriptors, in order.
+    std::vector<int> descriptorNumbers() const
+    {
+        std::vector<int> numbers;
+        for (const auto& [number, target] : descriptors())
+            numbers.push_back(number);
+        return numbers;
+    }
+
     // Written whole before the stand-in can see it.
     void answer(const std::string& text) const
     {
