@@ -123,6 +123,12 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
+    // Idles until done holds, for ten seconds at most; answers whether it did.
+    template <class Condition>
+    bool idleUntil(Condition done)
+    {
+        return stepUntil(done, [&] { idle(1); });
+    }
 
     // The user's pointer and buttons, at points of the editor.
     void pointAt(int x, int y)
@@ -163,14 +169,22 @@ protected:
         XTestFakeKeyEvent(display, control, False, CurrentTime);
         XSync(display, False);
     }
-    // Copies the whole preset name in its field, as a user does, and
-    // closes the field; answers the name.
-    std::string copyTheName()
+    // Clicks the preset name; answers whether its field opened.
+    bool openTheNameField()
     {
         click(kNameX, kNameY);
+        return idleUntil([&] { return onlyChild(editor) != 0; });
+    }
+    bool clipboardIsOwned() { return XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False)) != None; }
+    // Copies the whole preset name in its field, as a user does, and
+    // closes the field once the clipboard holds it; answers the name.
+    std::string copyTheName()
+    {
+        EXPECT_TRUE(openTheNameField());
         typeWithControl(XK_a);
         typeWithControl(XK_c);
         type(XK_Escape);
+        EXPECT_TRUE(idleUntil([&] { return clipboardIsOwned() && onlyChild(editor) == 0; }));
         return presetName();
     }
     std::optional<std::string> clipboard() { return clipboardText(display, host); }
@@ -220,6 +234,9 @@ TEST_F(EditorUnderWindowManager, APlainClickOnAKnobLeavesEveryValueAsItWas)
         for (const auto& knob : kBandKnobs)
             click(strip + knob[0], kStripTop + knob[1]), ++clicked;
     EXPECT_EQ(kIsStereo ? 6 : 18, clicked);
+    // The clicks were handled before the click that opens the name field.
+    ASSERT_TRUE(openTheNameField());
+    type(XK_Escape);
     EXPECT_EQ(before, parameters());
 }
 
@@ -235,7 +252,8 @@ TEST_F(EditorUnderWindowManager, ADragOf50PixelsUpMovesAGainKnobAQuarterUp)
     for (int up = 5; up <= 50; up += 5)
         pointAt(x, y - up);
     button(false);
-    EXPECT_NEAR(0.75f, effect->getParameter(kIdHGainL), 1e-6);
+    EXPECT_TRUE(idleUntil([&] { return std::abs(effect->getParameter(kIdHGainL) - 0.75f) <= 1e-6f; }))
+        << effect->getParameter(kIdHGainL);
 }
 
 // The host's main window takes the keyboard focus and rises while the name
@@ -248,8 +266,7 @@ TEST_F(EditorUnderWindowManager, TheNameFieldKeepsTheKeyboardWhenTheHostTakesThe
     XMoveWindow(display, mainWindow, 910, 640);
     const std::string before = presetName();
 
-    click(kNameX, kNameY);
-    ASSERT_NE(0u, onlyChild(editor)) << "the name field opened";
+    ASSERT_TRUE(openTheNameField());
     XRaiseWindow(display, mainWindow);
     XSetInputFocus(display, mainWindow, RevertToParent, CurrentTime);
     XSync(display, False);
@@ -257,10 +274,9 @@ TEST_F(EditorUnderWindowManager, TheNameFieldKeepsTheKeyboardWhenTheHostTakesThe
     for (KeySym key : {XK_n, XK_e, XK_w})
         type(key);
     type(XK_Return);
-    idle(5);
+    EXPECT_TRUE(idleUntil([&] { return onlyChild(editor) == 0; })) << "the field closed";
 
     EXPECT_EQ("new", presetName()) << "before: " << before;
-    EXPECT_EQ(0u, onlyChild(editor)) << "the field closed";
     EXPECT_FALSE(keyboardIsGrabbed());
     EXPECT_FALSE(pointerIsGrabbed());
     XDestroyWindow(display, mainWindow);

@@ -552,7 +552,7 @@ TEST_F(PresetBarEditor, ClosingTheEditorEndsTheOpenDialogAndActsOnNoAnswer)
         ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [] {}));
         if (answered) {
             standIn.answer(folder / "bank.vkb");
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ASSERT_TRUE(stepUntil([&] { return standIn.lastHasEnded(); }, [] {}));
         }
         editor->closePresetBar();
         editor->close();
