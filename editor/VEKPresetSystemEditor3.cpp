@@ -19,6 +19,7 @@
 #include "platform/gui/CVSTGUITimer.h"
 #include "platform/gui/SharedPointer.h"
 #include "platform/system/HomeFolder.h"
+#include "platform/system/ReadableFile.h"
 #include "platform/system/SpawnedDialogs.h"
 #include "platform/vst3/IPlugFrame.h"
 #include "shell/FileHelpers.h"
@@ -33,7 +34,7 @@ namespace {
 // The stereo edition's window is shorter: its bar sits 25 pixels higher.
 constexpr CCoord kBarTop = Edition::kIsStereo ? 463 : 488;
 constexpr int kLastPreset = Edition::kPresetCount - 1;
-constexpr size_t kDialogPathBytes = 1024;
+constexpr char kNoOpener[] = "No program could open it.";
 constexpr char kNoDialogProgram[] = "No dialog program could be started.\n"
                                    "Install zenity (or kdialog) to load and save files.";
 
@@ -93,6 +94,23 @@ std::string reasonOf(const FileFailure& failure, bool bank, bool reversed)
         return std::string(Edition::kProductName)
                + " has no folder for its settings:\nneither XDG_CONFIG_HOME nor HOME names one.";
     case FileFailure::Kind::None:
+        break;
+    }
+    return {};
+}
+
+// Why the file at path cannot be handed to an opener, found without opening
+// it (a FIFO would hold whoever opens it); empty when it can.
+std::string whyNotADocument(const std::string& path)
+{
+    switch (readableKindAt(path)) {
+    case ReadableFile::Kind::Unopened:
+        return errno == ENOENT || errno == ENOTDIR ? "The file is missing." : std::strerror(errno);
+    case ReadableFile::Kind::Folder:
+        return std::strerror(EISDIR);
+    case ReadableFile::Kind::Special:
+        return "It is a FIFO, a device or a socket, not a document.";
+    case ReadableFile::Kind::Regular:
         break;
     }
     return {};
@@ -684,19 +702,20 @@ void VEKPresetSystemEditor3::tellIfFailed(bool succeeded, const std::string& act
                          reasonOf(store()->lastFailure(), false, false)));
 }
 
-// One opener at a time; its failure is told once it has ended.
+// One opener at a time; a manual that is not there to be read is told at
+// once, an opener's failure once it has ended.
 void VEKPresetSystemEditor3::onManual(CControl& control)
 {
     if (dialogs && !dialogs->isDialogOpen() && !dialogs->isOpening()) {
-        char path[kDialogPathBytes];
-        int length = std::snprintf(path, sizeof path, "%s/%s", homeFolder().c_str(), kManualPath);
-        bool started = length > 0 && static_cast<size_t>(length) < sizeof path
-                       && dialogs->openDocument(path, [this](bool opened) {
-                              if (!opened)
-                                  tellManualMissing();
-                          });
-        if (!started)
-            tellManualMissing();
+        const std::string path = homeFolder() + "/" + kManualPath;
+        const std::string unreadable = whyNotADocument(path);
+        if (!unreadable.empty())
+            tellManualFailure(unreadable);
+        else if (!dialogs->openDocument(path, [this](bool opened) {
+                     if (!opened)
+                         tellManualFailure(kNoOpener);
+                 }))
+            tellManualFailure(kNoOpener);
     }
     // A window that opens while the button is held may take its release.
     if (auto* button = dynamic_cast<CVKKickButton*>(&control)) {
@@ -705,11 +724,9 @@ void VEKPresetSystemEditor3::onManual(CControl& control)
     }
 }
 
-void VEKPresetSystemEditor3::tellManualMissing()
+void VEKPresetSystemEditor3::tellManualFailure(const std::string& reason)
 {
-    char message[kDialogPathBytes];
-    std::snprintf(message, sizeof message, "Could not open manual file:\n~/\"%s\"", kManualPath);
-    alert(message);
+    alert(withReason(std::string("Could not open manual file:\n~/\"") + kManualPath + "\"", reason));
 }
 
 // A file dialog opened meanwhile is not taken away for an alert; that alert,

@@ -168,7 +168,8 @@ private:
     void keepOrRemoveDefault(bool bank, bool remove);
     // action: what was asked of the settings, as in "store memory A".
     void tellIfFailed(bool succeeded, const std::string& action);
-    void tellManualMissing();
+    // reason: why it could not be opened, a line of its own under its name.
+    void tellManualFailure(const std::string& reason);
     void alert(const std::string& text);
     void keepDialogsAboveTheHost();
     void showMessage(const std::string& text);

@@ -1,5 +1,6 @@
 #include "platform/gui/CFrame.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/gui/CDrawContext.h"
@@ -11,6 +12,18 @@
 #include "platform/gui/X11Frame.h"
 
 namespace VSTGUI {
+
+namespace {
+
+// The pixels the area touches, each whole: a pixel redrawn only in part
+// would keep part of its old colour under the half-transparent edges drawn
+// over it again, and come out unlike a full redraw.
+CRect wholePixels(const CRect& area)
+{
+    return CRect(std::floor(area.left), std::floor(area.top), std::ceil(area.right), std::ceil(area.bottom));
+}
+
+} // namespace
 
 CFrame::CFrame(const CRect& size, VSTGUIEditorInterface* editor) : CViewContainer(size), editor(editor) {}
 
@@ -106,7 +119,7 @@ void CFrame::idle()
     invalidateDirtyViews(this);
     if (invalidArea.isEmpty())
         return;
-    const CRect area = invalidArea;
+    const CRect area = wholePixels(invalidArea);
     invalidArea = CRect();
     {
         CDrawContext context(backBuffer);

@@ -65,6 +65,10 @@ bool ChildProgram::start(const std::vector<std::string>& arguments, bool capture
     // say) is nothing the user can act on, and a host shows its own standard
     // error to the user.
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // A host may leave descriptors of its own open for its children (Qtractor
+    // the pipes of its message log): a dialog holds none of them, only what
+    // it reads, writes and complains into.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     resetSignals(attributes);

@@ -9,7 +9,8 @@
 // sees an argument), watched without waiting: its standard output, when
 // asked for, is gathered through a non-blocking pipe and its end is found
 // with waitpid(WNOHANG), so a GUI thread can poll it from its idle calls.
-// Its standard error goes to /dev/null, never into the host's.
+// Its standard error goes to /dev/null, never into the host's, and it holds
+// no descriptor but its standard input, output and error.
 class ChildProgram {
 public:
     // The status of a program reaped by someone else (a host that ignores

@@ -16,6 +16,13 @@ Kind kindOf(const struct stat& status)
     return S_ISDIR(status.st_mode) ? Kind::Folder : Kind::Special;
 }
 
+// Unopened, with the system's reason in errno, when nothing can be found at path.
+Kind kindAt(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? kindOf(status) : Kind::Unopened;
+}
+
 ReadableFile closedKeepingReason(int fd)
 {
     const int error = errno;
@@ -28,16 +35,15 @@ ReadableFile closedKeepingReason(int fd)
 
 ReadableFile openForReading(const std::string& path)
 {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
-        return {};
-    if (kindOf(status) != Kind::Regular)
-        return {nullptr, kindOf(status), 0};
+    const Kind found = kindAt(path);
+    if (found != Kind::Regular)
+        return {nullptr, found, 0};
     // Not waiting, and no terminal taken, should the file have been replaced
     // by a FIFO or a device since.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return {};
+    struct stat status {};
     if (::fstat(fd, &status) != 0)
         return closedKeepingReason(fd);
     if (kindOf(status) != Kind::Regular) {
@@ -51,4 +57,10 @@ ReadableFile openForReading(const std::string& path)
     if (!file)
         return closedKeepingReason(fd);
     return {file, Kind::Regular, static_cast<long long>(status.st_size)};
+}
+
+ReadableFile::Kind readableKindAt(const std::string& path)
+{
+    const Kind found = kindAt(path);
+    return found == Kind::Regular && ::access(path.c_str(), R_OK) != 0 ? Kind::Unopened : found;
 }

@@ -18,3 +18,8 @@ struct ReadableFile {
 // program wrote to it, and opening a device can act on it. Without a file,
 // Unopened leaves the system's reason in errno.
 ReadableFile openForReading(const std::string& path);
+
+// What is at path, found without opening it: Regular only for a file the
+// caller may read; Unopened, with the system's reason in errno, when nothing
+// is there or the file may not be read.
+ReadableFile::Kind readableKindAt(const std::string& path);

@@ -6,13 +6,11 @@
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <fcntl.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,22 +45,6 @@ const int kPreampKnobs[][2] = {{63, 85}, {63, 184}, {63, 286}};
 const int kBandKnobs[][2] = {{62, 83}, {62, 185}, {62, 287}};
 constexpr int kEditorWidth = kIsStereo ? 394 : 894;
 constexpr int kEditorHeight = kIsStereo ? 480 : 505;
-
-// The descriptors of the test's process that a program it starts inherits,
-// and what each leads to.
-std::map<int, std::string> inheritableDescriptors()
-{
-    std::map<int, std::string> inheritable;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        const int fd = std::stoi(entry.path().filename());
-        std::error_code error;
-        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
-        const int flags = fcntl(fd, F_GETFD);
-        if (!error && flags >= 0 && !(flags & FD_CLOEXEC))
-            inheritable[fd] = target;
-    }
-    return inheritable;
-}
 
 class EditorUnderWindowManager : public XvfbHost {
 protected:
@@ -141,6 +123,12 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
+    // Idles until done holds, for ten seconds at most; answers whether it did.
+    template <class Condition>
+    bool idleUntil(Condition done)
+    {
+        return stepUntil(done, [&] { idle(1); });
+    }
 
     // The user's pointer and buttons, at points of the editor.
     void pointAt(int x, int y)
@@ -181,14 +169,22 @@ protected:
         XTestFakeKeyEvent(display, control, False, CurrentTime);
         XSync(display, False);
     }
-    // Copies the whole preset name in its field, as a user does, and
-    // closes the field; answers the name.
-    std::string copyTheName()
+    // Clicks the preset name; answers whether its field opened.
+    bool openTheNameField()
     {
         click(kNameX, kNameY);
+        return idleUntil([&] { return onlyChild(editor) != 0; });
+    }
+    bool clipboardIsOwned() { return XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False)) != None; }
+    // Copies the whole preset name in its field, as a user does, and
+    // closes the field once the clipboard holds it; answers the name.
+    std::string copyTheName()
+    {
+        EXPECT_TRUE(openTheNameField());
         typeWithControl(XK_a);
         typeWithControl(XK_c);
         type(XK_Escape);
+        EXPECT_TRUE(idleUntil([&] { return clipboardIsOwned() && onlyChild(editor) == 0; }));
         return presetName();
     }
     std::optional<std::string> clipboard() { return clipboardText(display, host); }
@@ -238,6 +234,9 @@ TEST_F(EditorUnderWindowManager, APlainClickOnAKnobLeavesEveryValueAsItWas)
         for (const auto& knob : kBandKnobs)
             click(strip + knob[0], kStripTop + knob[1]), ++clicked;
     EXPECT_EQ(kIsStereo ? 6 : 18, clicked);
+    // The clicks were handled before the click that opens the name field.
+    ASSERT_TRUE(openTheNameField());
+    type(XK_Escape);
     EXPECT_EQ(before, parameters());
 }
 
@@ -253,7 +252,8 @@ TEST_F(EditorUnderWindowManager, ADragOf50PixelsUpMovesAGainKnobAQuarterUp)
     for (int up = 5; up <= 50; up += 5)
         pointAt(x, y - up);
     button(false);
-    EXPECT_NEAR(0.75f, effect->getParameter(kIdHGainL), 1e-6);
+    EXPECT_TRUE(idleUntil([&] { return std::abs(effect->getParameter(kIdHGainL) - 0.75f) <= 1e-6f; }))
+        << effect->getParameter(kIdHGainL);
 }
 
 // The host's main window takes the keyboard focus and rises while the name
@@ -266,8 +266,7 @@ TEST_F(EditorUnderWindowManager, TheNameFieldKeepsTheKeyboardWhenTheHostTakesThe
     XMoveWindow(display, mainWindow, 910, 640);
     const std::string before = presetName();
 
-    click(kNameX, kNameY);
-    ASSERT_NE(0u, onlyChild(editor)) << "the name field opened";
+    ASSERT_TRUE(openTheNameField());
     XRaiseWindow(display, mainWindow);
     XSetInputFocus(display, mainWindow, RevertToParent, CurrentTime);
     XSync(display, False);
@@ -275,10 +274,9 @@ TEST_F(EditorUnderWindowManager, TheNameFieldKeepsTheKeyboardWhenTheHostTakesThe
     for (KeySym key : {XK_n, XK_e, XK_w})
         type(key);
     type(XK_Return);
-    idle(5);
+    EXPECT_TRUE(idleUntil([&] { return onlyChild(editor) == 0; })) << "the field closed";
 
     EXPECT_EQ("new", presetName()) << "before: " << before;
-    EXPECT_EQ(0u, onlyChild(editor)) << "the field closed";
     EXPECT_FALSE(keyboardIsGrabbed());
     EXPECT_FALSE(pointerIsGrabbed());
     XDestroyWindow(display, mainWindow);
@@ -358,9 +356,10 @@ TEST_F(EditorUnderWindowManager, AnotherProgramsCopyTakesTheClipboardOverForGood
 // zenity complains on its standard error on a desktop without a session
 // bus, and a host shows its standard error to the user (Qtractor as red
 // lines in its messages): the dialog's goes nowhere. Nor does the dialog
-// hold any descriptor the plug-in opened (its X connections, the clipboard's
-// or the dialog's own pipe): only what the host left inheritable.
-TEST_F(EditorUnderWindowManager, TheDialogProgramNeitherSpeaksToTheHostsErrorsNorHoldsThePlugInsDescriptors)
+// hold any other descriptor, the plug-in's (its X connections, the
+// clipboard's or the dialog's own pipe) or the host's: only its standard
+// input, output and error.
+TEST_F(EditorUnderWindowManager, TheDialogProgramNeitherSpeaksToTheHostsErrorsNorHoldsOtherDescriptors)
 {
     copyTheName();
     StandInDialog standIn;
@@ -368,12 +367,7 @@ TEST_F(EditorUnderWindowManager, TheDialogProgramNeitherSpeaksToTheHostsErrorsNo
     click(kLoadBankX, kBankButtonY);
     ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [&] { idle(1); }));
 
-    std::map<int, std::string> held = standIn.descriptors();
-    EXPECT_EQ("/dev/null", held[STDERR_FILENO]);
-    const std::map<int, std::string> inheritable = inheritableDescriptors();
-    for (auto descriptor = held.upper_bound(STDERR_FILENO); descriptor != held.end(); ++descriptor) {
-        const auto hosts = inheritable.find(descriptor->first);
-        EXPECT_TRUE(hosts != inheritable.end() && hosts->second == descriptor->second)
-            << descriptor->first << " -> " << descriptor->second;
-    }
+    EXPECT_EQ("/dev/null", standIn.descriptors()[STDERR_FILENO]);
+    EXPECT_TRUE(stepUntil([&] { return standIn.descriptorNumbers() == std::vector<int>{0, 1, 2}; }, [] {}))
+        << ::testing::PrintToString(standIn.descriptors());
 }

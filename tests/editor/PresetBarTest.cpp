@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +32,7 @@
 #include "tests/support/SpecialFile.h"
 #include "tests/support/StandInDialog.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/UnprivilegedUser.h"
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -201,6 +204,28 @@ protected:
 class PresetBarEditorWithoutPreferencesFolder : public PresetBarEditor {
 protected:
     PresetBarEditorWithoutPreferencesFolder() : PresetBarEditor(false) {}
+};
+
+// A home folder of the test's own, with its Documents folder, where the
+// manual belongs.
+class PresetBarManual : public PresetBarEditor {
+protected:
+    PresetBarManual()
+    {
+        ::setenv("HOME", home.path.c_str(), 1);
+        std::filesystem::create_directory(home / "Documents");
+    }
+
+    std::string manual() const { return home / VEKPresetSystemEditor3::kManualPath; }
+    void writeManual() const { std::ofstream(manual()) << "%PDF-1.4\n"; }
+    static std::string alertSaying(const std::string& reason)
+    {
+        return std::string("Could not open manual file:\n~/\"") + VEKPresetSystemEditor3::kManualPath + "\"\n"
+               + reason;
+    }
+
+    const SavedEnvironmentVariable savedHome{"HOME"};
+    TemporaryFolder home;
 };
 
 TEST_F(PresetBarEditor, MenuShowsTheBankWithTheCurrentPresetChecked)
@@ -528,7 +553,7 @@ TEST_F(PresetBarEditor, ClosingTheEditorEndsTheOpenDialogAndActsOnNoAnswer)
         ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [] {}));
         if (answered) {
             standIn.answer(folder / "bank.vkb");
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ASSERT_TRUE(stepUntil([&] { return standIn.lastHasEnded(); }, [] {}));
         }
         editor->closePresetBar();
         editor->close();
@@ -544,8 +569,9 @@ TEST_F(PresetBarEditor, ClosingTheEditorEndsTheOpenDialogAndActsOnNoAnswer)
 
 // The opener fails after a file dialog was opened: its alert does not take
 // the dialog away but appears in the editor's own window.
-TEST_F(PresetBarEditor, AnAlertWhileAFileDialogIsOpenAppearsInTheEditorsWindow)
+TEST_F(PresetBarManual, AnAlertWhileAFileDialogIsOpenAppearsInTheEditorsWindow)
 {
+    writeManual();
     StandInDialog standIn;
     editor->setSystemDialogs(std::make_unique<SpawnedDialogs>(standIn.program(), "no-such-kdialog-here", "false"));
     press(editor->manualButton, 1.f);
@@ -559,7 +585,7 @@ TEST_F(PresetBarEditor, AnAlertWhileAFileDialogIsOpenAppearsInTheEditorsWindow)
         return std::string();
     };
     EXPECT_TRUE(stepUntil([&] { return !shownMessage().empty(); }, [&] { idle(); }));
-    EXPECT_EQ(shownMessage(), std::string("Could not open manual file:\n~/\"") + VEKPresetSystemEditor3::kManualPath + "\"");
+    EXPECT_EQ(shownMessage(), alertSaying("No program could open it."));
     EXPECT_EQ(standIn.starts(), 1);
 }
 
@@ -766,20 +792,61 @@ TEST_F(PresetBarEditor, RecallFromSlotAShowsTheRecalledName)
     EXPECT_EQ(store.notices, std::vector<ParamID>{1017});
 }
 
-TEST_F(PresetBarEditor, ManualOpensFromTheHomeFolderOrShowsTheAlert)
+TEST_F(PresetBarManual, TheManualOpensFromTheHomeFolderAndTheButtonIsDrawnReleased)
 {
-    press(editor->manualButton, 1.f);
-    ASSERT_EQ(dialogs->opened.size(), 1u);
-    EXPECT_EQ(dialogs->opened[0], std::string(std::getenv("HOME")) + "/" + VEKPresetSystemEditor3::kManualPath);
-    EXPECT_TRUE(dialogs->alerts.empty());
-
-    dialogs->opens = false;
+    writeManual();
     VSTGUI::CPoint where(380, 490);
     editor->manualButton->onMouseDown(where, VSTGUI::CButtonState(VSTGUI::kLButton));
-    EXPECT_EQ(dialogs->alerts, std::vector<std::string>{std::string("Could not open manual file:\n~/\"") +
-                                                        VEKPresetSystemEditor3::kManualPath + "\""});
+    EXPECT_EQ(dialogs->opened, std::vector<std::string>{manual()});
+    EXPECT_TRUE(dialogs->alerts.empty());
     EXPECT_FALSE(editor->manualButton->isPressed()) << "drawn released without its mouse-up";
     EXPECT_TRUE(store.notices.empty());
+}
+
+// Whatever stands in the manual's place is looked at, never opened, before
+// an opener is given it: only a file that can be read is.
+TEST_F(PresetBarManual, AManualThatCannotBeOpenedIsToldWithTheReasonOnALineOfItsOwn)
+{
+    const struct {
+        const char* what;
+        void (*put)(const std::string& path);
+        bool handedToTheOpener;
+        const char* reason;
+    } cases[] = {
+        {"no program opens it", [](const std::string& path) { std::ofstream(path) << "%PDF"; }, true,
+         "No program could open it."},
+        {"missing", [](const std::string&) {}, false, "The file is missing."},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, false,
+         "Is a directory"},
+        {"a FIFO", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }, false,
+         "It is a FIFO, a device or a socket, not a document."},
+    };
+    dialogs->opens = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(manual());
+        c.put(manual());
+        dialogs->opened.clear();
+        dialogs->alerts.clear();
+        press(editor->manualButton, 1.f);
+        EXPECT_EQ(dialogs->alerts, std::vector<std::string>{alertSaying(c.reason)});
+        EXPECT_EQ(dialogs->opened.size(), c.handedToTheOpener ? 1u : 0u);
+    }
+}
+
+TEST_F(PresetBarManual, AManualTheUserMayNotReadIsToldWithTheSystemsReason)
+{
+    writeManual();
+    ::chmod(manual().c_str(), 0);
+    UnprivilegedUser::handOver(home.path);
+    UnprivilegedUser::expectNothingWrong([&] {
+        UnprivilegedUser::Findings findings;
+        press(editor->manualButton, 1.f);
+        findings.expect(dialogs->alerts == std::vector<std::string>{alertSaying("Permission denied")},
+                        "alerts: " + ::testing::PrintToString(dialogs->alerts));
+        findings.expect(dialogs->opened.empty(), "handed to the opener");
+        return findings.text;
+    });
 }
 
 TEST_F(PresetBarEditor, SizeLimitsHoldRequestsAndRefuseMaxBelowMin)

@@ -895,4 +895,73 @@ TEST_F(TemplateEditorTest, EveryEditTheHostHearsSitsInAGestureOfItsOwnIdentifier
         EXPECT_FALSE(byKind[kind].automated.empty()) << kind;
 }
 
+// The editor's whole picture once what changed is drawn: its rows of
+// 0xAARRGGBB pixels.
+std::vector<std::vector<uint32_t>> pictureOf(CFrame* frame)
+{
+    frame->idle();
+    cairo_surface_t* buffer = frame->getBackBuffer();
+    std::vector<std::vector<uint32_t>> rows(cairo_image_surface_get_height(buffer));
+    for (size_t y = 0; y < rows.size(); ++y)
+        for (int x = 0; x < cairo_image_surface_get_width(buffer); ++x)
+            rows[y].push_back(Pixels::at(buffer, x, static_cast<int>(y)));
+    return rows;
+}
+
+// The rows where two pictures differ, each with its first and last
+// differing column and how many pixels differ; empty when none do.
+std::string differingRows(const std::vector<std::vector<uint32_t>>& a, const std::vector<std::vector<uint32_t>>& b)
+{
+    if (a.size() != b.size() || (!a.empty() && a[0].size() != b[0].size()))
+        return "pictures of other sizes";
+    std::string rows;
+    for (size_t y = 0; y < a.size(); ++y) {
+        int first = -1, last = -1, count = 0;
+        for (size_t x = 0; x < a[y].size(); ++x)
+            if (a[y][x] != b[y][x]) {
+                first = first < 0 ? static_cast<int>(x) : first;
+                last = static_cast<int>(x);
+                ++count;
+            }
+        if (count)
+            rows += "row " + std::to_string(y) + ": x " + std::to_string(first) + "-" + std::to_string(last) + ", "
+                    + std::to_string(count) + " pixels\n";
+    }
+    return rows;
+}
+
+// However the preset was switched, the editor draws it as one opened on it
+// does, to the pixel: a notch of the wheel over the name and a step of the
+// rocker redraw only what changed, whose edges need not lie on whole pixels.
+TEST_F(TemplateEditorTest, APresetSwitchedByTheWheelOrTheRockerLooksAsInAFreshEditor)
+{
+    auto at = [this](int tag) { return controlTaggedIn(frame(), tag)->getViewSize().getCenter(); };
+    for (int32_t preset = 1; preset <= 3; ++preset) {
+        SCOPED_TRACE(preset);
+        pictureOf(frame());
+        wheel(at(1000), 1.f);
+        tick();
+        const auto byWheel = pictureOf(frame());
+        ASSERT_EQ(preset, wrapper->getPresetNo());
+
+        const CPoint rocker = at(1001);
+        click(CPoint(rocker.x - 8, rocker.y));
+        tick();
+        pictureOf(frame());
+        click(CPoint(rocker.x + 8, rocker.y));
+        tick();
+        // The arrow under the mouse is lit, as in no fresh editor.
+        restMouseAt(CPoint(0, 0));
+        const auto byRocker = pictureOf(frame());
+        ASSERT_EQ(preset, wrapper->getPresetNo());
+
+        editor->removed();
+        editor->attached(nullptr, Steinberg::Vst::kPlatformTypeOffscreen);
+        const auto fresh = pictureOf(frame());
+        EXPECT_EQ(differingRows(byWheel, fresh), "") << "the wheel";
+        EXPECT_EQ(differingRows(byRocker, fresh), "") << "the rocker";
+    }
+}
+
 } // namespace
+

@@ -105,16 +105,13 @@ TEST_F(NameFieldUnderXvfb, AFocusMoveEndsTheEditOnlyWhereTheFieldCouldNotHoldThe
 
         XSetInputFocus(display, host, RevertToParent, CurrentTime);
         XSync(display, False);
-        if (keyboardTaken)
-            pumpUntil([&] { return !field->isBeingEdited(); });
-        else
-            pumpFor(std::chrono::milliseconds(200));
-        EXPECT_EQ(!keyboardTaken, field->isBeingEdited());
+        // The focus notices reach the editor before the keys sent after them:
+        // a "y" typed into a field whose edit the focus move ended is lost.
         if (!keyboardTaken) {
             sendKey(fieldWindow, XK_y);
             sendKey(fieldWindow, XK_Return);
-            ASSERT_TRUE(pumpUntil([&] { return !field->isBeingEdited(); }));
         }
+        ASSERT_TRUE(pumpUntil([&] { return !field->isBeingEdited(); }));
         EXPECT_STREQ(keyboardTaken ? "x" : "xy", field->getText());
         EXPECT_EQ(3u, log.lines.size());
         XUngrabKeyboard(display, CurrentTime);

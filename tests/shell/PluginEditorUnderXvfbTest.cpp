@@ -58,8 +58,8 @@ protected:
 
     void* hostWindow() const { return reinterpret_cast<void*>(static_cast<uintptr_t>(host)); }
 
-    // The host's idle calls, every 10 ms for a while.
-    void idle(int calls = 30)
+    // The host's idle calls, every 10 ms.
+    void idle(int calls)
     {
         for (int i = 0; i < calls; ++i) {
             effect->dispatch(effEditIdle);
@@ -115,29 +115,39 @@ protected:
         return "exit status " + std::to_string(WEXITSTATUS(status));
     }
 
-    // Copies the preset name in the editor that another process opened on
-    // the host's window, as a user does; answers whether the clipboard took it.
-    bool copyTheNameInTheOpenEditor()
+    // Copies the preset name in the editor open on the host's window, as a
+    // user does, while the host idles it (step); answers whether the
+    // clipboard took it and the field closed.
+    template <class Step>
+    bool copyTheNameInTheOpenEditor(Step step)
     {
         Window editorWindow = 0;
-        if (!stepUntil([&] { return isViewable(editorWindow = onlyChild(host)); }, [] {}))
+        if (!stepUntil([&] { return isViewable(editorWindow = onlyChild(host)); }, step))
             return false;
         sendButton(editorWindow, ButtonPress, Button1, kNameX, kNameY);
         sendButton(editorWindow, ButtonRelease, Button1, kNameX, kNameY);
         Window field = 0;
-        if (!stepUntil([&] { return isViewable(field = onlyChild(editorWindow)); }, [] {}))
+        if (!stepUntil([&] { return isViewable(field = onlyChild(editorWindow)); }, step))
             return false;
         sendKey(field, XK_c, ControlMask);
         sendKey(field, XK_Escape);
         const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
         return stepUntil([&] { return XGetSelectionOwner(display, clipboard) != None && !onlyChild(editorWindow); },
-                         [] {});
+                         step);
     }
 
     int windowWidth(Window window)
     {
         XWindowAttributes attributes{};
         return XGetWindowAttributes(display, window, &attributes) ? attributes.width : -1;
+    }
+
+    // More than one colour in the window's top left corner.
+    bool hasDrawnItsBackground(Window window)
+    {
+        const std::vector<uint32_t> pixels = screenshot(window, 300, 200);
+        return !pixels.empty()
+               && std::count(pixels.begin(), pixels.end(), pixels.front()) != static_cast<long>(pixels.size());
     }
 
     // Opens the editor on the host's window and idles it; answers the
@@ -148,11 +158,8 @@ protected:
         if (effect->dispatch(effEditOpen, 0, 0, hostWindow()) != 1)
             return 0;
         const Window editorWindow = onlyChild(host);
-        idle();
-        const std::vector<uint32_t> pixels = screenshot(editorWindow, 300, 200);
-        const bool drawn = !pixels.empty()
-                           && std::count(pixels.begin(), pixels.end(), pixels.front())
-                                  != static_cast<long>(pixels.size());
+        const bool drawn =
+            editorWindow && stepUntil([&] { return hasDrawnItsBackground(editorWindow); }, [&] { idle(1); });
         return drawn ? editorWindow : 0;
     }
 
@@ -194,7 +201,7 @@ TEST_F(PluginEditorUnderXvfb, OpensDrawsIdlesAndClosesInTheHostsWindow)
         recorder.setProductString("REAPER");
         recorder.clear();
         effect->setParameter(kIdTX14, 1.0f);
-        idle(5);
+        EXPECT_TRUE(stepUntil([&] { return !recorder.windowSizes().empty(); }, [&] { idle(1); }));
         EXPECT_EQ((std::vector<std::pair<int, int>>{{644, 505}}), recorder.windowSizes());
         ASSERT_EQ(1, effect->dispatch(effEditGetRect, 0, 0, &rect));
         EXPECT_EQ(644, rect->right - rect->left);
@@ -377,17 +384,9 @@ TEST_F(PluginEditorUnderXvfb, ClosingTheEffectEndsTheDialogItsEditorOpened)
 TEST_F(PluginEditorUnderXvfb, TheLastInstanceClosedOnAnotherThreadTakesTheCopiedNameWithIt)
 {
     ASSERT_EQ(1, effect->dispatch(effEditOpen, 0, 0, hostWindow()));
-    const Window editorWindow = onlyChild(host);
     idle(3);
     const long threadsBefore = threadCount();
-    sendButton(editorWindow, ButtonPress, Button1, kNameX, kNameY);
-    sendButton(editorWindow, ButtonRelease, Button1, kNameX, kNameY);
-    idle(3);
-    const Window field = onlyChild(editorWindow);
-    ASSERT_NE(0u, field) << "the name field opened";
-    sendKey(field, XK_c, ControlMask);
-    sendKey(field, XK_Escape);
-    idle(3);
+    ASSERT_TRUE(copyTheNameInTheOpenEditor([&] { idle(1); }));
     effect->dispatch(effEditClose);
     ASSERT_EQ(threadsBefore + 1, threadCount());
     EXPECT_EQ(effect->text(effGetProgramName), clipboardText(display, host)) << "after the editor closed";
@@ -410,7 +409,7 @@ TEST_F(PluginEditorUnderXvfb, AHostThatClosesItsInstanceAsItQuitsEndsCleanly)
         int quit = -1;
         const pid_t quitting = startQuittingHost(leftOpen, quit);
         ASSERT_GT(quitting, 0);
-        const bool copied = copyTheNameInTheOpenEditor();
+        const bool copied = copyTheNameInTheOpenEditor([] {});
         EXPECT_EQ(quitAndReap(quitting, quit), "exit status 0");
         EXPECT_TRUE(copied);
     }

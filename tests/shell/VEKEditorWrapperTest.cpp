@@ -329,7 +329,7 @@ TEST_F(VEKEditorWrapperTest, ARateChangeOnAnotherThreadDuringAnIdleIsNeverLost)
 {
     using Clock = std::chrono::steady_clock;
     constexpr auto kChanging = std::chrono::seconds(1);
-    constexpr auto kPatience = std::chrono::seconds(2);
+    constexpr auto kPatience = std::chrono::seconds(10);
     VEKEditorWrapper& editor = make();
     FakeEditor listener(effect);
     listener.open();

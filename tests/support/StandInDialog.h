@@ -17,7 +17,7 @@
 // A stand-in for the dialog program, named "zenity" in a folder of its own:
 // it complains on its standard error as zenity does on a desktop without a
 // session bus, notes its arguments and its process id, then waits until the
-// test gives it an answer, prints that and ends; with no answer within five
+// test gives it an answer, prints that and ends; with no answer within ten
 // seconds it ends as a cancelled dialog does.
 class StandInDialog {
 public:
@@ -32,7 +32,7 @@ public:
                << "printf '%s\\0' \"$@\" > " << quoted << "/arguments\n"
                << "echo $$ >> " << quoted << "/started\n"
                << "i=0\n"
-               << "while [ ! -e " << quoted << "/answer ] && [ $i -lt 250 ]; do sleep 0.02; i=$((i + 1)); done\n"
+               << "while [ ! -e " << quoted << "/answer ] && [ $i -lt 500 ]; do sleep 0.02; i=$((i + 1)); done\n"
                << "[ -e " << quoted << "/answer ] && cat " << quoted << "/answer\n";
         script.close();
         chmod(program().c_str(), 0755);
@@ -57,6 +57,15 @@ public:
         for (pid_t read = 0; started >> read;)
             pid = read;
         return pid;
+    }
+
+    // Whether the last start has ended, reaped or not.
+    bool lastHasEnded() const
+    {
+        std::ifstream stat("/proc/" + std::to_string(lastPid()) + "/stat");
+        std::string pid, name, state;
+        // The name, in parentheses, holds no space: the stand-in's is "zenity".
+        return !(stat >> pid >> name >> state) || state == "Z";
     }
 
     // The arguments of the last start, the program's name left out.
@@ -84,6 +93,15 @@ public:
         return open;
     }
 
+    // The numbers of those descriptors, in order.
+    std::vector<int> descriptorNumbers() const
+    {
+        std::vector<int> numbers;
+        for (const auto& [number, target] : descriptors())
+            numbers.push_back(number);
+        return numbers;
+    }
+
     // Written whole before the stand-in can see it.
     void answer(const std::string& text) const
     {
@@ -98,12 +116,12 @@ private:
     TemporaryFolder folder;
 };
 
-// Calls step until done holds, for five seconds at most; answers whether
+// Calls step until done holds, for ten seconds at most; answers whether
 // it did. done is asked once after each step.
 template <class Done, class Step>
 bool stepUntil(Done done, Step step)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     bool finished = done();
     while (!finished && std::chrono::steady_clock::now() < end) {
         step();

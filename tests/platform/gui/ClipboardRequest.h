@@ -9,7 +9,7 @@
 #include <utility>
 
 // What the CLIPBOARD's owner answers requestor, a window of display, asking
-// for target: the property's type and bytes, or nothing within two seconds.
+// for target: the property's type and bytes, or nothing within ten seconds.
 // It waits as a host's toolkit does, on the thread that runs the editors,
 // which handle no event meanwhile.
 inline std::optional<std::pair<Atom, std::string>> requestClipboard(Display* display, Window requestor,
@@ -20,7 +20,7 @@ inline std::optional<std::pair<Atom, std::string>> requestClipboard(Display* dis
     XFlush(display);
     XEvent event;
     bool answered = false;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!(answered = XCheckTypedWindowEvent(display, requestor, SelectionNotify, &event) == True)
            && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

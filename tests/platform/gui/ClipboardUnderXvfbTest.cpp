@@ -30,7 +30,8 @@ struct Ended : ITextFieldListener {
 // Another client on the test's server that owns the clipboard and answers
 // every request for UTF-8 text with its text, or never answers at all. It
 // answers from a thread of its own, or, as a host's toolkit does on the GUI
-// thread the editor shares with it, only when the test serves it.
+// thread the editor shares with it, only when the test serves it. An answer
+// has reached the server when it is given.
 class OtherClient {
 public:
     enum Answering { kFromItsOwnThread, kWhenServed };
@@ -54,13 +55,18 @@ public:
         XCloseDisplay(connection);
     }
 
-    // Answers the requests that came so far.
-    void serve()
+    // Answers the requests that came so far; answers how many came.
+    int serve()
     {
+        int served = 0;
         XEvent event;
-        while (XCheckTypedWindowEvent(connection, window, SelectionRequest, &event))
+        for (; XCheckTypedWindowEvent(connection, window, SelectionRequest, &event); ++served)
             answer(event.xselectionrequest);
+        requests += served;
+        return served;
     }
+    // How many requests came, answered or not.
+    int requestsSeen() const { return requests; }
 
 private:
     void answerUntilStopped()
@@ -85,13 +91,14 @@ private:
         XChangeProperty(connection, request.requestor, request.property, request.target, 8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(text->data()), static_cast<int>(text->size()));
         XSendEvent(connection, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&reply));
-        XFlush(connection);
+        XSync(connection, False);
     }
 
     std::optional<std::string> text;
     Display* connection = nullptr;
     Window window = 0;
     std::atomic<bool> stopped{false};
+    std::atomic<int> requests{0};
     std::thread thread;
 };
 
@@ -127,11 +134,25 @@ protected:
     }
 
     TextField* field(size_t index) const { return frames[index]->getTextField(); }
-
-    void press(Window window, KeySym keysym, unsigned int state = 0)
+    bool fieldShows(size_t index, const std::string& text) const
     {
-        sendKey(window, keysym, state);
-        pumpFor(std::chrono::milliseconds(20));
+        return field(index) && field(index)->getText() == text;
+    }
+    bool clipboardIsOwned() const
+    {
+        return XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False)) != None;
+    }
+    bool hasProperty(Window window, const char* name) const
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 0, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data);
+        if (data)
+            XFree(data);
+        return type != None;
     }
 
     std::optional<std::pair<Atom, std::string>> request(Atom target) { return requestClipboard(display, host, target); }
@@ -141,14 +162,17 @@ protected:
 
 } // namespace
 
+// Keys sent to a window are handled in the order sent: waiting for what the
+// last one does waits for all of them.
 TEST_F(ClipboardUnderXvfb, CopyAndCutOwnTheClipboardAndAnswerEveryTargetOffered)
 {
     Ended ended;
     const Window fieldWindow = openField("Mix \xE2\x82\xAC" "5", ended);
     ASSERT_NE(0u, fieldWindow);
-    press(fieldWindow, XK_Home);
-    press(fieldWindow, XK_a, ControlMask);
-    press(fieldWindow, XK_c, ControlMask);
+    sendKey(fieldWindow, XK_Home);
+    sendKey(fieldWindow, XK_a, ControlMask);
+    sendKey(fieldWindow, XK_c, ControlMask);
+    ASSERT_TRUE(pumpUntil([&] { return clipboardIsOwned(); })) << "Ctrl+C took the clipboard";
     ASSERT_NE(nullptr, field(0)) << "Ctrl+A and Ctrl+C keep the field open";
     EXPECT_EQ(0u, field(0)->getSelectionStart());
 
@@ -171,12 +195,12 @@ TEST_F(ClipboardUnderXvfb, CopyAndCutOwnTheClipboardAndAnswerEveryTargetOffered)
     EXPECT_FALSE(request(XInternAtom(display, "image/png", False)).has_value()) << "no other target";
 
     // Cut: the first word goes to the clipboard and out of the field.
-    press(fieldWindow, XK_Home);
+    sendKey(fieldWindow, XK_Home);
     for (int i = 0; i < 3; ++i)
-        press(fieldWindow, XK_Right, ShiftMask);
-    press(fieldWindow, XK_x, ControlMask);
-    EXPECT_EQ(" \xE2\x82\xAC" "5", field(0)->getText());
-    EXPECT_EQ("Mix", request(utf8)->second);
+        sendKey(fieldWindow, XK_Right, ShiftMask);
+    sendKey(fieldWindow, XK_x, ControlMask);
+    EXPECT_TRUE(pumpUntil([&] { return fieldShows(0, " \xE2\x82\xAC" "5"); }));
+    EXPECT_EQ("Mix", clipboardText(display, host));
 }
 
 TEST_F(ClipboardUnderXvfb, PasteTakesAnotherClientsTextAsOneLineAndGivesUpOnOneThatNeverAnswers)
@@ -186,19 +210,20 @@ TEST_F(ClipboardUnderXvfb, PasteTakesAnotherClientsTextAsOneLineAndGivesUpOnOneT
     ASSERT_NE(0u, fieldWindow);
     {
         OtherClient other(server.getDisplay(), std::string("Warm\nbus"));
-        press(fieldWindow, XK_v, ControlMask);
-        EXPECT_TRUE(pumpUntil([&] { return field(0) && field(0)->getText() == "Warm bus"; }));
+        sendKey(fieldWindow, XK_v, ControlMask);
+        EXPECT_TRUE(pumpUntil([&] { return fieldShows(0, "Warm bus"); }));
     }
     {
+        // A paste that waited for the answer would hold its pump for a second.
         OtherClient silent(server.getDisplay(), std::nullopt);
-        const auto start = std::chrono::steady_clock::now();
-        press(fieldWindow, XK_v, ControlMask);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200))
-            << "the editor's thread never waits for an answer";
+        sendKey(fieldWindow, XK_v, ControlMask);
+        EXPECT_TRUE(pumpUntil([&] { return silent.requestsSeen() > 0; })) << "the paste asked the clipboard's owner";
+        EXPECT_LT(slowestPump, std::chrono::milliseconds(500)) << "the editor's thread never waits for an answer";
         ASSERT_NE(nullptr, field(0));
         EXPECT_EQ("Warm bus", field(0)->getText());
     }
-    press(fieldWindow, XK_Return);
+    sendKey(fieldWindow, XK_Return);
+    EXPECT_TRUE(pumpUntil([&] { return field(0) == nullptr; }));
     EXPECT_EQ("Warm bus", ended.text);
 }
 
@@ -213,16 +238,18 @@ TEST_F(ClipboardUnderXvfb, PasteTakesTheTextOfAnOwnerThatAnswersOnlyBetweenTheEd
     sendKey(fieldWindow, XK_v, ControlMask);
     EXPECT_TRUE(pumpUntil([&] {
         hostToolkit.serve();
-        return field(0) && field(0)->getText() == "Lead vox";
+        return fieldShows(0, "Lead vox");
     })) << (field(0) ? field(0)->getText() : "the field closed");
 
-    // An answer that comes after the field closed pastes nowhere.
+    // An answer that comes after the field closed pastes nowhere. The editor
+    // takes the answer in, and with it the property it came in.
     sendKey(fieldWindow, XK_v, ControlMask);
-    pumpFor(std::chrono::milliseconds(20));
-    press(fieldWindow, XK_Escape);
-    ASSERT_EQ(nullptr, field(0));
-    hostToolkit.serve();
-    pumpFor(std::chrono::milliseconds(50));
+    sendKey(fieldWindow, XK_Escape);
+    ASSERT_TRUE(pumpUntil([&] { return field(0) == nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return hostToolkit.serve() > 0; })) << "the paste asked the host's toolkit";
+    const Window requestor = onlyChild(host);
+    ASSERT_TRUE(hasProperty(requestor, "VEK_CLIPBOARD")) << "the answer waits for the editor";
+    EXPECT_TRUE(pumpUntil([&] { return !hasProperty(requestor, "VEK_CLIPBOARD"); })) << "the answer was taken in";
     EXPECT_EQ(nullptr, field(0));
 }
 
@@ -233,16 +260,17 @@ TEST_F(ClipboardUnderXvfb, WhatOneFieldCopiedAnotherEditorsFieldPastes)
     Ended first, second;
     const Window firstWindow = openField("Drums", first);
     ASSERT_NE(0u, firstWindow);
-    press(firstWindow, XK_c, ControlMask);
-    press(firstWindow, XK_Return);
-    ASSERT_EQ(nullptr, field(0));
+    sendKey(firstWindow, XK_c, ControlMask);
+    sendKey(firstWindow, XK_Return);
+    ASSERT_TRUE(pumpUntil([&] { return field(0) == nullptr && clipboardIsOwned(); }));
 
     const Window secondWindow = openField("Bass", second);
     ASSERT_NE(0u, secondWindow);
-    press(secondWindow, XK_End);
-    press(secondWindow, XK_space);
-    press(secondWindow, XK_v, ControlMask);
-    EXPECT_EQ("Bass Drums", field(1)->getText());
+    sendKey(secondWindow, XK_End);
+    sendKey(secondWindow, XK_space);
+    sendKey(secondWindow, XK_v, ControlMask);
+    EXPECT_TRUE(pumpUntil([&] { return fieldShows(1, "Bass Drums"); }))
+        << (field(1) ? field(1)->getText() : "the field closed");
 }
 
 TEST_F(ClipboardUnderXvfb, UnkeptTheClipboardsThreadRunsFromTheFirstCopyUntilTheEditorThatCopiedCloses)
@@ -250,10 +278,14 @@ TEST_F(ClipboardUnderXvfb, UnkeptTheClipboardsThreadRunsFromTheFirstCopyUntilThe
     Ended ended;
     const Window fieldWindow = openField("Keys", ended);
     ASSERT_NE(0u, fieldWindow);
-    press(fieldWindow, XK_v, ControlMask);
+    // Home, once handled, shows that the paste before it was.
+    sendKey(fieldWindow, XK_v, ControlMask);
+    sendKey(fieldWindow, XK_Home);
+    ASSERT_TRUE(pumpUntil([&] { return field(0) && field(0)->getCaret() == 0; }));
     EXPECT_FALSE(X11ClipboardOwner::running()) << "an editor that only pastes starts no thread";
-    press(fieldWindow, XK_c, ControlMask);
-    EXPECT_TRUE(X11ClipboardOwner::running());
+    sendKey(fieldWindow, XK_a, ControlMask);
+    sendKey(fieldWindow, XK_c, ControlMask);
+    EXPECT_TRUE(pumpUntil([] { return X11ClipboardOwner::running() != nullptr; }));
 
     frames[0]->close();
     frames.clear();
@@ -271,7 +303,8 @@ TEST_F(ClipboardUnderXvfb, AKeptClipboardOutlivesItsEditorUntilTheLastKeeperGoes
     Ended ended;
     const Window fieldWindow = openField("Keys", ended);
     ASSERT_NE(0u, fieldWindow);
-    press(fieldWindow, XK_c, ControlMask);
+    sendKey(fieldWindow, XK_c, ControlMask);
+    ASSERT_TRUE(pumpUntil([&] { return clipboardIsOwned(); }));
     auto first = std::make_unique<ClipboardKeeper>();
     auto last = std::make_unique<ClipboardKeeper>();
     frames[0]->close();
@@ -292,7 +325,8 @@ TEST_F(ClipboardUnderXvfb, AnotherClientsCopyTakesAKeptClipboardOverForGood)
     Ended ended;
     const Window fieldWindow = openField("Keys", ended);
     ASSERT_NE(0u, fieldWindow);
-    press(fieldWindow, XK_c, ControlMask);
+    sendKey(fieldWindow, XK_c, ControlMask);
+    ASSERT_TRUE(pumpUntil([&] { return clipboardIsOwned(); }));
     frames[0]->close();
     frames.clear();
     OtherClient other(server.getDisplay(), std::string("Their words"));

@@ -171,6 +171,27 @@ TEST_F(Drawing, IdleRedrawsOnlyTheDirtyViews)
     EXPECT_EQ(2, right->draws);
 }
 
+// A view whose edges fall inside pixels, redrawn alone, leaves every pixel
+// as it was: each pixel it touches gets the background whole under it again.
+TEST_F(Drawing, ARedrawOfAViewBetweenPixelsChangesNoPixel)
+{
+    BitmapView* view = addView(CRect(2, 0.5, 6, 3.5));
+    view->offset = CPoint(0, 8);
+    view->alpha = 0.5f;
+    frame->idle();
+    std::vector<uint32_t> drawn;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 8; ++x)
+            drawn.push_back(pixel(x, y));
+    for (int redraw = 1; redraw <= 2; ++redraw) {
+        view->setDirty(true);
+        frame->idle();
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 8; ++x)
+                EXPECT_EQ(drawn[y * 8 + x], pixel(x, y)) << "(" << x << ", " << y << ") after redraw " << redraw;
+    }
+}
+
 TEST_F(Drawing, AContainerShowsItsBackgroundFromItsOffsetUnderItsChildren)
 {
     auto* container = new CViewContainer(CRect(20, 0, 24, 8));

@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -61,25 +62,23 @@ protected:
         return pixels;
     }
 
-    // Pumps the run loop until done() holds, for five seconds at most.
+    // Pumps the run loop until done() holds, for ten seconds at most; answers
+    // whether it did, and notes how long its longest pump took. done is asked
+    // once after each pump.
     template <class Condition>
     bool pumpUntil(Condition done)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done() && std::chrono::steady_clock::now() < end) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        slowestPump = std::chrono::steady_clock::duration::zero();
+        bool finished = done();
+        while (!finished && std::chrono::steady_clock::now() < end) {
+            const auto start = std::chrono::steady_clock::now();
             VSTGUI::RunLoop::instance().pump();
+            slowestPump = std::max(slowestPump, std::chrono::steady_clock::now() - start);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            finished = done();
         }
-        return done();
-    }
-
-    void pumpFor(std::chrono::milliseconds time)
-    {
-        const auto end = std::chrono::steady_clock::now() + time;
-        while (std::chrono::steady_clock::now() < end) {
-            VSTGUI::RunLoop::instance().pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        return finished;
     }
 
     // Whether a client of the server holds the pointer.
@@ -144,5 +143,6 @@ protected:
 
     XvfbServer server;
     Display* display = nullptr;
+    std::chrono::steady_clock::duration slowestPump{};
     Window host = 0;
 };

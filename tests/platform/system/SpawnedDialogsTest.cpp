@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -114,19 +117,22 @@ TEST(SpawnedDialogs, ANewDialogEndsTheOpenOneWhichAnswersNothing)
     EXPECT_TRUE(stepUntil([&] { return !dialogs.isDialogOpen(); }, [&] { dialogs.poll(); }));
 }
 
+// Each program the dialogs start, and whether it answers on its standard output.
+const struct {
+    const char* what;
+    bool (*start)(SpawnedDialogs&);
+    bool answersOnItsOutput;
+} kEachProgram[] = {
+    {"file dialog", [](SpawnedDialogs& d) { return d.chooseFile(FileRequest(), [](const std::string&) {}); }, true},
+    {"alert", [](SpawnedDialogs& d) { return d.showMessageAlert("warning"); }, false},
+    {"opener", [](SpawnedDialogs& d) { return d.openDocument("/nowhere", [](bool) {}); }, false},
+};
+
 // A host shows its standard error to the user (Qtractor in its messages), so
 // what the programs complain of there goes nowhere.
 TEST(SpawnedDialogs, NoProgramWritesIntoTheHostsStandardError)
 {
-    const struct {
-        const char* what;
-        bool (*start)(SpawnedDialogs&);
-    } cases[] = {
-        {"file dialog", [](SpawnedDialogs& d) { return d.chooseFile(FileRequest(), [](const std::string&) {}); }},
-        {"alert", [](SpawnedDialogs& d) { return d.showMessageAlert("warning"); }},
-        {"opener", [](SpawnedDialogs& d) { return d.openDocument("/nowhere", [](bool) {}); }},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kEachProgram) {
         SCOPED_TRACE(c.what);
         StandInDialog standIn;
         SpawnedDialogs dialogs(standIn.program(), "no-such-kdialog-here", standIn.program());
@@ -137,4 +143,32 @@ TEST(SpawnedDialogs, NoProgramWritesIntoTheHostsStandardError)
         dialogs.endAll();
         EXPECT_EQ("", hostsError.text());
     }
+}
+
+// A host may leave descriptors open for its own children (Qtractor the pipes
+// of its message log): no program holds one, only its standard input, its
+// output (the file dialog's the pipe its answer comes through) and its error.
+TEST(SpawnedDialogs, EveryProgramHoldsOnlyItsStandardInputOutputAndError)
+{
+    TemporaryFolder folder;
+    int hostsPipe[2];
+    ASSERT_EQ(pipe(hostsPipe), 0);
+    const int hostsFile = open((folder / "log").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(hostsFile, 0);
+    for (const auto& c : kEachProgram) {
+        SCOPED_TRACE(c.what);
+        StandInDialog standIn;
+        SpawnedDialogs dialogs(standIn.program(), "no-such-kdialog-here", standIn.program());
+        ASSERT_TRUE(c.start(dialogs));
+        ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [] {}));
+        EXPECT_TRUE(stepUntil([&] { return standIn.descriptorNumbers() == std::vector<int>{0, 1, 2}; }, [] {}))
+            << ::testing::PrintToString(standIn.descriptors());
+        if (c.answersOnItsOutput) {
+            EXPECT_EQ(standIn.descriptors()[STDOUT_FILENO].rfind("pipe:", 0), 0u);
+        }
+        dialogs.endAll();
+    }
+    close(hostsPipe[0]);
+    close(hostsPipe[1]);
+    close(hostsFile);
 }
