@@ -29,7 +29,7 @@
 #include "shell/VEKPresetSystemController3.h"
 #include "tests/support/SavedEnvironmentVariable.h"
 #include "tests/support/SmallFileSystem.h"
-#include "tests/support/SpecialFile.h"
+#include "tests/support/FifoOrDevice.h"
 #include "tests/support/StandInDialog.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/UnprivilegedUser.h"
@@ -710,7 +710,7 @@ TEST_F(PresetBarEditor, ASaveOverAFifoIsToldThatTheTargetIsNotARegularFile)
 {
     const std::string settings = folder / "preferences/" + Edition::kPreferencesApplicationId;
     std::filesystem::create_directories(settings);
-    const SpecialFile fifo(folder / "fifo", SpecialFile::Kind::Fifo);
+    const FifoOrDevice fifo(folder / "fifo", FifoOrDevice::Kind::Fifo);
     ASSERT_TRUE(fifo.isMade()) << fifo.whyNot();
     for (const std::string& link : {folder / "mine.vkb", folder / "mine.vek", settings + "/DefaultBank",
                                     settings + "/DefaultPreset", settings + "/MemoAPreset", settings + "/MemoBPreset"})

@@ -14,7 +14,7 @@
 
 #include "StoreFixture.h"
 #include "platform/vst3/MemoryStream.h"
-#include "tests/support/SpecialFile.h"
+#include "tests/support/FifoOrDevice.h"
 #include "tests/support/UnprivilegedUser.h"
 
 using namespace Edition;
@@ -615,12 +615,12 @@ TEST_F(BufferTest, ASaveOverAFifoOrADeviceIsRefusedAndALinkToAFileIsWrittenThrou
         {settings + "/MemoBPreset", [&] { return store->storeB(); }, store->PresetToBuffer()},
     };
     const std::set<std::string> links = {"DefaultBank", "DefaultPreset", "MemoAPreset", "MemoBPreset"};
-    for (const SpecialFile::Kind kind : {SpecialFile::Kind::Fifo, SpecialFile::Kind::Device}) {
-        const SpecialFile special(folder / "targets/special", kind);
+    for (const FifoOrDevice::Kind kind : {FifoOrDevice::Kind::Fifo, FifoOrDevice::Kind::Device}) {
+        const FifoOrDevice special(folder / "targets/special", kind);
         if (!special.isMade())
             GTEST_SKIP() << special.whyNot();
         for (const auto& writer : writers) {
-            SCOPED_TRACE(writer.link + (kind == SpecialFile::Kind::Fifo ? " to a FIFO" : " to a device"));
+            SCOPED_TRACE(writer.link + (kind == FifoOrDevice::Kind::Fifo ? " to a FIFO" : " to a device"));
             std::filesystem::remove(writer.link);
             std::filesystem::create_symlink(special.path, writer.link);
             EXPECT_FALSE(writer.save());

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "StoreFixture.h"
-#include "tests/support/SpecialFile.h"
+#include "tests/support/FifoOrDevice.h"
 
 using namespace Edition;
 
@@ -212,9 +212,9 @@ TEST_F(StoreTest, ClosingStoresNoRememberedNameOverAFifoOrADevice)
     const std::string settings = folder / "config/" + kPreferencesApplicationId;
     std::filesystem::create_directories(settings);
     std::filesystem::create_directory(folder / "targets");
-    const SpecialFile fifo(folder / "targets/fifo", SpecialFile::Kind::Fifo);
-    const SpecialFile device(folder / "targets/device", SpecialFile::Kind::Device);
-    for (const SpecialFile* special : {&fifo, &device})
+    const FifoOrDevice fifo(folder / "targets/fifo", FifoOrDevice::Kind::Fifo);
+    const FifoOrDevice device(folder / "targets/device", FifoOrDevice::Kind::Device);
+    for (const FifoOrDevice* special : {&fifo, &device})
         if (!special->isMade())
             GTEST_SKIP() << special->whyNot();
     const std::string plain = folder / "targets/plain";

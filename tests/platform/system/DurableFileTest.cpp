@@ -11,7 +11,7 @@
 
 #include "platform/system/DurableFile.h"
 #include "tests/support/SmallFileSystem.h"
-#include "tests/support/SpecialFile.h"
+#include "tests/support/FifoOrDevice.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/UnprivilegedUser.h"
 
@@ -238,14 +238,14 @@ TEST(DurableFile, AFailedReplaceLeavesNothingBehindAndTellsWhy)
 // anything is written, and the node stays as it was.
 TEST(DurableFile, AFifoOrADeviceIsNeitherOpenedNorReplaced)
 {
-    for (const SpecialFile::Kind kind : {SpecialFile::Kind::Fifo, SpecialFile::Kind::Device}) {
+    for (const FifoOrDevice::Kind kind : {FifoOrDevice::Kind::Fifo, FifoOrDevice::Kind::Device}) {
         for (const char* target : {"special", "link"}) {
             TemporaryFolder folder;
-            const SpecialFile special(folder / "special", kind);
+            const FifoOrDevice special(folder / "special", kind);
             if (!special.isMade())
                 GTEST_SKIP() << special.whyNot();
             ::symlink("special", (folder / "link").c_str());
-            SCOPED_TRACE(std::string(target) + (kind == SpecialFile::Kind::Fifo ? " to a FIFO" : " to a device"));
+            SCOPED_TRACE(std::string(target) + (kind == FifoOrDevice::Kind::Fifo ? " to a FIFO" : " to a device"));
             errno = 0;
             EXPECT_FALSE(replaceFile(folder / target, "new", 3));
             EXPECT_EQ(errno, kNotRegularFileError) << std::strerror(errno);

@@ -17,11 +17,11 @@
 // would not wait, and what it wrote would be seen. Making a device node needs
 // root rights; where the system refuses, isMade() is false and whyNot() says
 // why.
-class SpecialFile {
+class FifoOrDevice {
 public:
     enum class Kind { Fifo, Device };
 
-    SpecialFile(const std::string& path, Kind kind) : path(path), kind(kind)
+    FifoOrDevice(const std::string& path, Kind kind) : path(path), kind(kind)
     {
         const int result = kind == Kind::Fifo ? ::mkfifo(path.c_str(), 0666)
                                               : ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3));
@@ -32,13 +32,13 @@ public:
         if (kind == Kind::Fifo && (reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) < 0)
             refusal = std::strerror(errno);
     }
-    ~SpecialFile()
+    ~FifoOrDevice()
     {
         if (reader >= 0)
             ::close(reader);
     }
-    SpecialFile(const SpecialFile&) = delete;
-    SpecialFile& operator=(const SpecialFile&) = delete;
+    FifoOrDevice(const FifoOrDevice&) = delete;
+    FifoOrDevice& operator=(const FifoOrDevice&) = delete;
 
     bool isMade() const { return refusal.empty(); }
     std::string whyNot() const
