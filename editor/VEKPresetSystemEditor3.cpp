@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "editions/Edition.h"
 #include "editor/CMessageOverlay.h"
@@ -114,6 +115,13 @@ std::string whyNotADocument(const std::string& path)
         break;
     }
     return {};
+}
+
+// Whatever stands at path, a dangling link included: a save there replaces it.
+bool somethingIsAt(const std::string& path)
+{
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
 }
 
 std::string withReason(const std::string& headline, const std::string& reason)
@@ -682,15 +690,35 @@ void VEKPresetSystemEditor3::proposeSaveTarget(FileRequest& request, bool bank)
     request.defaultName = withExtension(first, request.extension);
 }
 
+// The dialog asked before replacing the file it named; a file that only the
+// forced extension leads to is asked about here, so that a name typed
+// without it never overwrites a bank unasked.
+void VEKPresetSystemEditor3::saveChosen(bool bank, const std::string& chosen)
+{
+    // Only the system limits the path's length.
+    const std::string path = withExtension(chosen, bank ? "vkb" : "vek");
+    if (path != chosen && somethingIsAt(path))
+        askToReplace(bank, path);
+    else
+        saveTo(bank, path);
+}
+
+void VEKPresetSystemEditor3::askToReplace(bool bank, const std::string& path)
+{
+    keepDialogsAboveTheHost();
+    const std::string question = std::string("The ") + (bank ? "bank" : "preset") + " file\n\"" + path
+                                 + "\"\nalready exists. Do you want to replace it?";
+    if (!dialogs->askToConfirm(question, "Replace", [this, bank, path] { saveTo(bank, path); }))
+        showMessage(kNoDialogProgram);
+}
+
 // A failed save leaves the folder and file name the store remembers as they
 // were: the next dialog starts where the last good save went.
-void VEKPresetSystemEditor3::saveChosen(bool bank, const std::string& chosen)
+void VEKPresetSystemEditor3::saveTo(bool bank, const std::string& path)
 {
     VEKPresetSystemController3* presets = store();
     if (!presets)
         return;
-    // Only the system limits the path's length.
-    const std::string path = withExtension(chosen, bank ? "vkb" : "vek");
     if (!(bank ? presets->saveBank(path.c_str()) : presets->savePreset(path.c_str())))
         alert(fileAlert("save", bank, path, reasonOf(presets->lastFailure(), bank, false)));
 }

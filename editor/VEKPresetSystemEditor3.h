@@ -165,6 +165,8 @@ private:
     void chooseAndSave(bool bank);
     void proposeSaveTarget(FileRequest& request, bool bank);
     void saveChosen(bool bank, const std::string& chosen);
+    void askToReplace(bool bank, const std::string& path);
+    void saveTo(bool bank, const std::string& path);
     void keepOrRemoveDefault(bool bank, bool remove);
     // action: what was asked of the settings, as in "store memory A".
     void tellIfFailed(bool succeeded, const std::string& action);

@@ -1,6 +1,7 @@
 #include "platform/system/SpawnedDialogs.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -67,6 +68,7 @@ bool SpawnedDialogs::startDialog(std::vector<std::string> zenityArguments, std::
                                  bool captureOutput)
 {
     chosen = nullptr;
+    confirmed = nullptr;
     if (owner != 0) {
         const std::string window = std::to_string(owner);
         zenityArguments.insert(zenityArguments.begin() + 1, "--attach=" + window);
@@ -90,6 +92,16 @@ bool SpawnedDialogs::showMessageAlert(const std::string& text)
                        {kdialogProgram, "--sorry", text}, false);
 }
 
+bool SpawnedDialogs::askToConfirm(const std::string& text, const std::string& confirmLabel, Confirmed answer)
+{
+    if (!startDialog({zenityProgram, "--question", "--no-markup", "--ok-label=" + confirmLabel,
+                      "--cancel-label=Cancel", "--text=" + text},
+                     {kdialogProgram, "--warningcontinuecancel", text, "--continue-label", confirmLabel}, false))
+        return false;
+    confirmed = std::move(answer);
+    return true;
+}
+
 bool SpawnedDialogs::openDocument(const std::string& path, DocumentOpened answer)
 {
     opened = nullptr;
@@ -111,12 +123,16 @@ void SpawnedDialogs::poll()
 
 void SpawnedDialogs::finishDialog()
 {
-    FileChosen answer = std::move(chosen);
-    chosen = nullptr;
-    if (!answer)
-        return;
-    if (std::optional<std::string> path = chosenPath(dialog))
-        answer(*path);
+    FileChosen fileAnswer = std::exchange(chosen, nullptr);
+    Confirmed confirmation = std::exchange(confirmed, nullptr);
+    if (fileAnswer) {
+        if (std::optional<std::string> path = chosenPath(dialog))
+            fileAnswer(*path);
+    }
+    // Only a status that says so confirms: what the question guards is not
+    // done on an answer the host's reaping of children took away.
+    else if (confirmation && dialog.exitStatus() == 0)
+        confirmation();
 }
 
 void SpawnedDialogs::finishOpening()
@@ -131,6 +147,7 @@ void SpawnedDialogs::finishOpening()
 void SpawnedDialogs::endAll()
 {
     chosen = nullptr;
+    confirmed = nullptr;
     opened = nullptr;
     dialog.end();
     opener.end();

@@ -16,6 +16,7 @@ public:
     void attachTo(unsigned long window) override { owner = window; }
     bool chooseFile(const FileRequest& request, FileChosen chosen) override;
     bool showMessageAlert(const std::string& text) override;
+    bool askToConfirm(const std::string& text, const std::string& confirmLabel, Confirmed confirmed) override;
     bool openDocument(const std::string& path, DocumentOpened opened) override;
     bool isDialogOpen() const override { return dialog.isRunning(); }
     bool isOpening() const override { return opener.isRunning(); }
@@ -36,5 +37,6 @@ private:
     ChildProgram opener;
     // The answers awaited from the program running in each slot.
     FileChosen chosen;
+    Confirmed confirmed;
     DocumentOpened opened;
 };

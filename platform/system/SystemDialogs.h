@@ -27,6 +27,7 @@ class SystemDialogs {
 public:
     using FileChosen = std::function<void(const std::string& path)>;
     using DocumentOpened = std::function<void(bool opened)>;
+    using Confirmed = std::function<void()>;
 
     // Whatever still runs is ended and answers nothing.
     virtual ~SystemDialogs() = default;
@@ -41,6 +42,10 @@ public:
     virtual bool chooseFile(const FileRequest& request, FileChosen chosen) = 0;
     // A warning with one "OK" button.
     virtual bool showMessageAlert(const std::string& text) = 0;
+    // A question with a button that confirms, labelled confirmLabel, and a
+    // "Cancel" button. confirmed hears only the confirmation: a question
+    // cancelled, closed, or whose answer was lost says nothing.
+    virtual bool askToConfirm(const std::string& text, const std::string& confirmLabel, Confirmed confirmed) = 0;
     // Opens the document in the user's application for it; opened hears
     // whether that worked.
     virtual bool openDocument(const std::string& path, DocumentOpened opened) = 0;

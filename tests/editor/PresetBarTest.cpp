@@ -55,6 +55,13 @@ public:
         alerts.push_back(text);
         return true;
     }
+    bool askToConfirm(const std::string& text, const std::string& confirmLabel, Confirmed confirmed) override
+    {
+        questions.push_back(text + " [" + confirmLabel + "]");
+        if (confirms)
+            confirmed();
+        return true;
+    }
     bool openDocument(const std::string& path, DocumentOpened done) override
     {
         opened.push_back(path);
@@ -68,7 +75,9 @@ public:
 
     std::optional<std::string> answer;
     bool opens = true;
+    bool confirms = true;
     std::vector<FileRequest> requests;
+    std::vector<std::string> questions;
     std::vector<std::string> alerts;
     std::vector<std::string> opened;
 };
@@ -615,6 +624,51 @@ TEST_F(PresetBarEditor, SavedPresetFilesEndInTheirExtensionAndOnlyTheSystemLimit
     press(editor->savePresetButton, 1.f);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 3) << "only the saved files";
     EXPECT_EQ(dialogs->alerts.size(), 1u);
+}
+
+// The dialog asks before replacing the file it names. A name typed without
+// the extension leads to another file: replacing that one is asked here, and
+// a cancel leaves it, and the name the store remembers, as they were.
+TEST_F(PresetBarEditor, ANameTypedWithoutItsExtensionAsksBeforeReplacingTheFileItLeadsTo)
+{
+    const struct {
+        const char* what;
+        const char* name;
+        bool typedWithExtension;
+        bool fileThere;
+        bool confirms;
+        bool asked;
+    } cases[] = {
+        {"cancelled", "mine", false, true, false, true},
+        {"confirmed", "mine", false, true, true, true},
+        {"typed whole, so the dialog asked", "mine", true, true, false, false},
+        {"no file there", "new", false, false, false, false},
+    };
+    for (bool bank : {true, false}) {
+        VSTGUI::CControl* button = bank ? editor->saveBankButton : editor->savePresetButton;
+        const std::string extension = bank ? ".vkb" : ".vek";
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what + extension);
+            const std::string target = folder / (c.name + extension);
+            std::filesystem::remove(target);
+            if (c.fileThere)
+                writeWholeFile(target, {'o', 'l', 'd'});
+            const std::string rememberedBefore = bank ? store.getSzBankFile() : store.getSzPresetFile();
+            dialogs->questions.clear();
+            dialogs->confirms = c.confirms;
+            dialogs->answer = c.typedWithExtension ? target : folder / c.name;
+            press(button, 1.f);
+            const std::vector<std::string> question{std::string("The ") + (bank ? "bank" : "preset") + " file\n\""
+                                                    + target + "\"\nalready exists. Do you want to replace it? [Replace]"};
+            EXPECT_EQ(dialogs->questions, c.asked ? question : std::vector<std::string>{});
+            const bool written = std::filesystem::file_size(target) > 3;
+            EXPECT_EQ(written, !c.asked || c.confirms);
+            if (!written) {
+                EXPECT_EQ(bank ? store.getSzBankFile() : store.getSzPresetFile(), rememberedBefore);
+            }
+            EXPECT_TRUE(dialogs->alerts.empty());
+        }
+    }
 }
 
 // Offering a remembered name with its extension leaves the name the store

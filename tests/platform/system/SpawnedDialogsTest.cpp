@@ -90,6 +90,32 @@ TEST(SpawnedDialogs, CancelledOrMissingDialogChoosesNothing)
     EXPECT_FALSE(missing.isDialogOpen());
 }
 
+// Only the confirming button's status confirms: "false" stands for a
+// cancelled or closed question; with no program to ask, nothing is done.
+TEST(SpawnedDialogs, AQuestionIsConfirmedOnlyByItsConfirmingButton)
+{
+    const struct {
+        const char* zenity;
+        const char* kdialog;
+        bool confirmed;
+    } cases[] = {
+        {"true", "no-such-kdialog-here", true},
+        {"false", "no-such-kdialog-here", false},
+        {"no-such-zenity-here", "true", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.zenity) + " " + c.kdialog);
+        SpawnedDialogs dialogs(c.zenity, c.kdialog, "no-such-opener-here");
+        int confirmations = 0;
+        ASSERT_TRUE(dialogs.askToConfirm("Replace?", "Replace", [&] { ++confirmations; }));
+        EXPECT_TRUE(stepUntil([&] { return !dialogs.isDialogOpen(); }, [&] { dialogs.poll(); }));
+        dialogs.poll();
+        EXPECT_EQ(confirmations, c.confirmed ? 1 : 0);
+    }
+    SpawnedDialogs missing("no-such-zenity-here", "no-such-kdialog-here");
+    EXPECT_FALSE(missing.askToConfirm("Replace?", "Replace", [] { ADD_FAILURE(); }));
+}
+
 TEST(SpawnedDialogs, OpenDocumentReportsTheOpenersExitStatusOnceItEnds)
 {
     for (bool succeeds : {true, false}) {
@@ -125,6 +151,7 @@ const struct {
 } kEachProgram[] = {
     {"file dialog", [](SpawnedDialogs& d) { return d.chooseFile(FileRequest(), [](const std::string&) {}); }, true},
     {"alert", [](SpawnedDialogs& d) { return d.showMessageAlert("warning"); }, false},
+    {"question", [](SpawnedDialogs& d) { return d.askToConfirm("Replace?", "Replace", [] {}); }, false},
     {"opener", [](SpawnedDialogs& d) { return d.openDocument("/nowhere", [](bool) {}); }, false},
 };
 
