@@ -13,7 +13,7 @@ struct FileFailure {
         Damaged,             // of this edition and kind, but cut short or holding bad data
         System,              // the system refused; error holds its reason (an errno)
         NoPreferencesFolder, // neither $XDG_CONFIG_HOME nor a home folder names one
-        NotRegularFile,      // a FIFO, a device or a socket where a save would replace a file
+        NotRegularFile,      // a FIFO, a device or a socket where a file is to be read or replaced
     };
 
     static FileFailure of(Kind kind) { return {kind, 0}; }

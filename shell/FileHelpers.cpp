@@ -24,7 +24,8 @@ long XPlatFileOpen(const char* name, const char* directory, FILE** file)
     case ReadableFile::Kind::Regular:
         return static_cast<long>(opened.size);
     case ReadableFile::Kind::Special:
-        return 0;
+        errno = kNotRegularFileError;
+        return -1;
     case ReadableFile::Kind::Folder:
         errno = EISDIR;
         return -1;

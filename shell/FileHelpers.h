@@ -16,7 +16,7 @@ constexpr size_t kRememberedNameBytes = 255;
 // left at the start, or -1 with a null handle and errno set when it cannot be
 // opened; a folder cannot (EISDIR). A FIFO, a device or a socket holds no
 // file's bytes and is not opened (opening one can wait or act on it): it
-// answers 0 with a null handle.
+// answers -1 with kNotRegularFileError.
 long XPlatFileOpen(const char* name, const char* directory, FILE** file);
 void XPlatFileClose(FILE* file);
 // True only when all count bytes were read.

@@ -50,7 +50,7 @@ FileFailure VEKPresetSystemController3::readFile(const char* directory, const ch
     FILE* file = nullptr;
     const long length = XPlatFileOpen(name, directory, &file);
     if (!file)
-        return length == 0 ? FileFailure::of(FileFailure::Kind::NotOurs) : FileFailure::ofSystem(errno);
+        return FileFailure::ofSystem(errno);
     newpresetheader header{};
     const long headerBytes = std::min<long>(length, Edition::kBufferHeaderBytes);
     FileFailure read = readBytes(file, &header, static_cast<size_t>(headerBytes));

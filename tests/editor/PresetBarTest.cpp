@@ -391,6 +391,7 @@ TEST_F(PresetBarEditor, AFailedLoadIsToldWithItsReasonAndChangesNothing)
     std::memcpy(otherEdition.data(), &otherTag, sizeof otherTag);
     const std::string files = folder / "files/";
     std::filesystem::create_directories(files + "folder.vkb");
+    ASSERT_EQ(::mkfifo((files + "fifo.vkb").c_str(), 0600), 0);
     writeWholeFile(files + "random.vkb", std::vector<char>(bank.size(), '\x5a'));
     writeWholeFile(files + "truncated.vkb", std::vector<char>(bank.begin(), bank.begin() + 100));
     writeWholeFile(files + "other.vkb", otherEdition);
@@ -412,6 +413,7 @@ TEST_F(PresetBarEditor, AFailedLoadIsToldWithItsReasonAndChangesNothing)
         {"other.vkb", editor->loadBankButton, 1.f,
          std::string("It is a file of ") + Edition::kOtherProductName + ", not of " + edition + "."},
         {"folder.vkb", editor->loadBankButton, 1.f, "Is a directory"},
+        {"fifo.vkb", editor->loadPresetButton, 1.f, "It is not a regular file."},
         {"missing.vkb", editor->loadBankButton, 1.f, "No such file or directory"},
         {"bank.vkb", editor->loadPresetButton, 1.f, "It is a bank file, not a preset file."},
         {"random.vkb", editor->loadPresetButton, 1.f, "It is not a preset file of " + edition + "."},

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
 
+#include "platform/system/DurableFile.h"
 #include "shell/FileHelpers.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -79,8 +82,10 @@ TEST(FileHelpers, ReadsWholeFilesOnly)
     EXPECT_TRUE(XPlatFileRead(file, bytes, 3));
     EXPECT_FALSE(XPlatFileRead(file, bytes, 2));
     XPlatFileClose(file);
-    // A folder opens for reading, but is refused as a file.
-    for (const auto& [name, error] : {std::pair{"missing", ENOENT}, std::pair{".", EISDIR}}) {
+    // A folder opens for reading, but is refused as a file; a FIFO is not even opened.
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    for (const auto& [name, error] :
+         {std::pair{"missing", ENOENT}, std::pair{".", EISDIR}, std::pair{"fifo", kNotRegularFileError}}) {
         errno = 0;
         EXPECT_EQ(XPlatFileOpen(name, directory.c_str(), &file), -1) << name;
         EXPECT_EQ(file, nullptr) << name;

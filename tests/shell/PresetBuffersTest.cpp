@@ -466,7 +466,7 @@ TEST_F(BufferTest, AFifoOrADeviceIsRefusedAtOnce)
                 ADD_FAILURE() << "the load waited for a writer";
             }
             EXPECT_FALSE(load.get());
-            EXPECT_EQ(target->lastFailure().kind, FileFailure::Kind::NotOurs);
+            EXPECT_EQ(target->lastFailure().kind, FileFailure::Kind::NotRegularFile);
             EXPECT_EQ(target->bankBytes(), factory);
         }
     }
