@@ -83,9 +83,10 @@ VstIntPtr AudioEffect::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr val
         return dispatchEditor(opcode, ptr);
     case effGetChunk:
         return ptr ? getChunk(static_cast<void**>(ptr), index != 0) : 0;
+    // Answered as the effect answers a chunk it refuses: 0 would say it was applied.
     case effSetChunk:
         if (!ptr || value < 0 || value > INT32_MAX)
-            return 0;
+            return -1;
         return setChunk(ptr, static_cast<VstInt32>(value), index != 0);
     default:
         return 0;

@@ -343,7 +343,7 @@ TEST_F(PluginTest, AChunkOfTheOtherEditionChangesNothing)
     EXPECT_NE(setChunk(*fresh, foreign), 0);
     EXPECT_EQ(chunkOf(*fresh), before);
     EXPECT_EQ(fresh->getParameter(kIdOutputL), 0.5f);
-    EXPECT_EQ(fresh->dispatch(effSetChunk, 0, kChunkBytes, nullptr), 0);
+    EXPECT_EQ(fresh->dispatch(effSetChunk, 0, kChunkBytes, nullptr), -1) << "no data is refused too";
 }
 
 // The full edition also reads its older chunk, with 16 bytes before today's

@@ -153,15 +153,17 @@ TEST_F(AudioEffectTest, MissingPointersAndBadSizesAreAnsweredWithoutACall)
     VstSpeakerArrangement arrangement{};
     const VstInt32 pointerOpcodes[] = {effSetProgramName, effGetProgramName,        effGetParamLabel,
                                        effGetParamDisplay, effGetParamName,         effGetChunk,
-                                       effSetChunk,        effGetProgramNameIndexed, effGetInputProperties,
+                                       effGetProgramNameIndexed, effGetInputProperties,
                                        effGetOutputProperties, effSetSpeakerArrangement, effGetEffectName,
                                        effGetVendorString, effGetProductString,     effCanDo,
                                        effGetParameterProperties};
     for (VstInt32 opcode : pointerOpcodes)
         EXPECT_EQ(dispatch(opcode, 0, 8), 0) << opcode;
     EXPECT_EQ(dispatch(effSetSpeakerArrangement, 0, 0, &arrangement), 0);
-    EXPECT_EQ(dispatch(effSetChunk, 0, -1, &arrangement), 0);
-    EXPECT_EQ(dispatch(effSetChunk, 0, VstIntPtr(INT32_MAX) + 1, &arrangement), 0);
+    // A chunk that cannot be read is refused, never answered as applied.
+    EXPECT_EQ(dispatch(effSetChunk, 0, 8), -1);
+    EXPECT_EQ(dispatch(effSetChunk, 0, -1, &arrangement), -1);
+    EXPECT_EQ(dispatch(effSetChunk, 0, VstIntPtr(INT32_MAX) + 1, &arrangement), -1);
     EXPECT_TRUE(log.calls.empty());
 }
 
