@@ -164,11 +164,12 @@ std::string visibleFileName(const std::string& name)
     return visible;
 }
 
-// Where a file dialog opens: the folder of the last file used, else the
+// Where a file dialog opens: the folder of the last file used while it is
+// one (it may have been removed, or a drive taken away, since), else the
 // user's home rather than whatever folder the host was started from.
 std::string startFolder(const char* remembered)
 {
-    return remembered[0] ? remembered : homeFolder();
+    return remembered[0] && readableKindAt(remembered) == ReadableFile::Kind::Folder ? remembered : homeFolder();
 }
 
 } // namespace
@@ -676,7 +677,7 @@ void VEKPresetSystemEditor3::proposeSaveTarget(FileRequest& request, bool bank)
     // An earlier version remembered a bare extension after a dialog with no name.
     const bool namesAFile = lastName[0] && lastName != "." + request.extension;
     if (folder[0] && namesAFile) {
-        request.directory = folder;
+        request.directory = startFolder(folder);
         request.defaultName = withExtension(lastName, request.extension);
         return;
     }

@@ -515,6 +515,37 @@ TEST_F(PresetBarEditor, ALoadDialogOpensInTheHomeFolderBeforeAnyFileWasUsed)
     EXPECT_EQ(openedIn(editor->loadPresetButton), folder.path + "/");
 }
 
+// A remembered folder that is no longer one: the dialogs open in the home
+// folder, and a save still offers the remembered name.
+TEST_F(PresetBarEditor, ADialogWhoseRememberedFolderIsNoLongerAFolderOpensInTheHomeFolder)
+{
+    const SavedEnvironmentVariable savedHome("HOME");
+    TemporaryFolder home;
+    ::setenv("HOME", home.path.c_str(), 1);
+    const struct {
+        const char* what;
+        void (*put)(const std::string& path);
+    } cases[] = {
+        {"removed", [](const std::string& path) { std::filesystem::remove_all(path); }},
+        {"a file", [](const std::string& path) { writeWholeFile(path, {'x'}); }},
+        {"a FIFO", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }},
+    };
+    const std::string remembered = folder / "remembered";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_directory(remembered);
+        ASSERT_TRUE(store.saveBank((remembered + "/mine.vkb").c_str()));
+        std::filesystem::remove_all(remembered);
+        c.put(remembered);
+        press(editor->loadBankButton, 1.f);
+        EXPECT_EQ(dialogs->requests.back().directory, home.path);
+        press(editor->saveBankButton, 1.f);
+        EXPECT_EQ(dialogs->requests.back().directory, home.path);
+        EXPECT_EQ(dialogs->requests.back().defaultName, "mine.vkb");
+        std::filesystem::remove_all(remembered);
+    }
+}
+
 // The real dialogs with the stand-in in place of zenity, and no kdialog or opener.
 std::unique_ptr<SpawnedDialogs> standInDialogs(const StandInDialog& standIn)
 {
