@@ -85,6 +85,17 @@ bool TemplateEditor::open(void* parent, const PlatformType& platformType)
     return true;
 }
 
+// open read the values before the controller listed the editor for notices:
+// a value another thread stored in between raised none. Read once more now
+// that any later one does.
+Steinberg::tresult TemplateEditor::attached(void* parent, Steinberg::FIDString type)
+{
+    const Steinberg::tresult result = VEKPresetSystemEditor3::attached(parent, type);
+    if (result == Steinberg::kResultOk)
+        showCurrentValues();
+    return result;
+}
+
 bool TemplateEditor::openFrame(void* parent, const PlatformType& platformType)
 {
     frame = new VEKFrame(CRect(0, 0, kWidth, kHeight), this);
@@ -172,8 +183,13 @@ void TemplateEditor::deletePanels()
     stripK84R2.reset();
 }
 
+// A notice of a parameter says that it changed; what is shown is the value
+// that stands. Two threads setting one identifier at once may send their
+// notices in the other order than they stored the values.
 void TemplateEditor::setParameter(ParamID id, ParamValue value)
 {
+    if (id < static_cast<ParamID>(kNumParams))
+        value = controller->getParamNormalized(id);
     VEKPresetSystemEditor3::setParameter(id, value);
     switch (static_cast<int>(id)) {
     case kIdPower:

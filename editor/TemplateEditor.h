@@ -35,6 +35,7 @@ public:
 
     bool open(void* parent, const VSTGUI::PlatformType& platformType) override;
     void close() override;
+    Steinberg::tresult attached(void* parent, Steinberg::FIDString type) override;
     VSTGUI::CMessageResult notify(VSTGUI::CBaseObject* sender, VSTGUI::IdStringPtr message) override;
     void valueChanged(VSTGUI::CControl* control) override;
     void controlBeginEdit(VSTGUI::CControl* control) override;

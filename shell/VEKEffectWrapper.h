@@ -71,6 +71,7 @@ private:
     void vst2ParameterName(VstInt32 index, char* text);
     void announceLatency();
     void drainParameterQueue();
+    void queueForAudio(ParamID tag, float value);
     bool editsReachHost() const;
 
     // Applies state the host sets itself (the start-up presets, a chunk, a

@@ -1,5 +1,6 @@
 #include "shell/VEKEffectWrapper.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace Velmarin {
@@ -34,8 +35,28 @@ VEKEffectWrapper::tresult VEKEffectWrapper::setParamNormalized(ParamID tag, Para
     if (!enteringValue(value, entered))
         return Steinberg::kResultFalse;
     TemplateController3::setParamNormalized(tag, entered);
-    paramQueue.push(static_cast<int>(tag), entered);
+    queueForAudio(tag, entered);
     return Steinberg::kResultOk;
+}
+
+// Two threads setting one identifier at once may queue their values in the
+// other order than they stored them, and the audio would keep the value that
+// lost. So each queued value is followed by a look at the value that stands,
+// queued in turn when it differs: whoever queues last queues that one. The
+// fences keep every store before its queueing, and every queueing before its
+// look, in one order across threads.
+void VEKEffectWrapper::queueForAudio(ParamID tag, float value)
+{
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    paramQueue.push(static_cast<int>(tag), value);
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (!isHostParameter(tag))
+        return;
+    for (float standing = value; (standing = static_cast<float>(getParamNormalized(tag))) != value;) {
+        value = standing;
+        paramQueue.push(static_cast<int>(tag), value);
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+    }
 }
 
 bool VEKEffectWrapper::editsReachHost() const
@@ -48,7 +69,7 @@ VEKEffectWrapper::tresult VEKEffectWrapper::performEdit(ParamID tag, ParamValue 
     float entered = 0.0f;
     if (!enteringValue(value, entered))
         return Steinberg::kResultFalse;
-    paramQueue.push(static_cast<int>(tag), entered);
+    queueForAudio(tag, entered);
     if (isHostParameter(tag) && editsReachHost())
         hostAutomate(static_cast<VstInt32>(tag), entered);
     return Steinberg::kResultOk;

@@ -30,6 +30,7 @@
 #include "shell/VEKEditorWrapper.h"
 #include "shell/VEKEffectWrapper.h"
 #include "tests/platform/gui/Pixels.h"
+#include "tests/support/AtTheSameMoment.h"
 #include "tests/support/StandInDialog.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -268,6 +269,59 @@ TEST_F(TemplateEditorTest, TheOpenEditorShowsTheControllersValues)
     EXPECT_EQ(0.25f, lowKnob->getValue());
     wrapper->deliverPendingNotices();
     EXPECT_EQ(0.75f, lowKnob->getValue());
+}
+
+// Two host threads set one value at the same moment, in either order: once
+// the editor has idled it shows the value that stands, whichever thread
+// stored last.
+TEST_F(TemplateEditorTest, TwoThreadsSettingOneValueAtOnceLeaveTheEditorOnTheValueThatStands)
+{
+    constexpr int kTrials = 400;
+    if constexpr (!kIsStereo)
+        hosted->setParameter(kIdLink, 0.0f);
+    auto* knob = controlTagged<CAnimCoaxK84Knob>(*editor->getStripK84(false, false), kIdLGainL);
+    ASSERT_TRUE(knob);
+    int outOfStep = 0;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        const float first = trial % 2 ? 0.25f : 0.75f;
+        atTheSameMoment([&] { hosted->setParameter(kIdLGainL, first); },
+                        [&] { hosted->setParameter(kIdLGainL, 1.0f - first); });
+        wrapper->deliverPendingNotices();
+        outOfStep += knob->getValue() != hosted->getParameter(kIdLGainL);
+    }
+    EXPECT_EQ(outOfStep, 0) << "trials of " << kTrials << " that ended showing the value that lost";
+}
+
+// An editor that lets another thread set a value after it has read the
+// values and before the controller lists it for notices.
+class EditorSetFromAnotherThreadAsItOpens : public TemplateEditor {
+public:
+    EditorSetFromAnotherThreadAsItOpens(VEKEffectWrapper* wrapper, std::function<void()> meanwhile)
+        : TemplateEditor(wrapper), meanwhile(std::move(meanwhile))
+    {
+    }
+    bool open(void* parent, const PlatformType& platformType) override
+    {
+        const bool opened = TemplateEditor::open(parent, platformType);
+        std::thread(meanwhile).join();
+        return opened;
+    }
+
+private:
+    std::function<void()> meanwhile;
+};
+
+TEST_F(TemplateEditorTest, AValueSetOnAnotherThreadWhileTheEditorOpensIsShown)
+{
+    editor->removed();
+    editor->release();
+    editor = new EditorSetFromAnotherThreadAsItOpens(wrapper, [this] { hosted->setParameter(kIdLGainL, 0.75f); });
+    editor->setFrame(static_cast<Velmarin::VEKEditorWrapper*>(wrapper->getEditor()));
+    ASSERT_EQ(editor->attached(nullptr, Steinberg::Vst::kPlatformTypeOffscreen), Steinberg::kResultOk);
+    wrapper->deliverPendingNotices();
+    auto* knob = controlTagged<CAnimCoaxK84Knob>(*editor->getStripK84(false, false), kIdLGainL);
+    ASSERT_TRUE(knob);
+    EXPECT_EQ(knob->getValue(), 0.75f);
 }
 
 TEST_F(TemplateEditorTest, ALayoutChangeFromAnotherThreadWaitsForTheGuiThread)

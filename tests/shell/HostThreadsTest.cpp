@@ -14,6 +14,7 @@
 #include "TemporaryConfigHome.h"
 #include "editions/Edition.h"
 #include "shell/VEKEffectWrapper.h"
+#include "tests/support/AtTheSameMoment.h"
 
 namespace {
 
@@ -83,6 +84,46 @@ TEST(HostThreads, AudioAutomationPresetsAndChunksRunTogether)
     EXPECT_GT(chunks, 0);
     EXPECT_EQ(refused, 0) << "of " << chunks << " chunks";
     EXPECT_TRUE(outputFinite);
+}
+
+// What an effect makes of a few blocks of a sine, from its first block on.
+std::vector<float> soundOf(HostedEffect& hosted)
+{
+    constexpr int kFrames = 256;
+    hosted.dispatch(effSetSampleRate, 0, 0, nullptr, 44100.0f);
+    hosted.dispatch(effMainsChanged, 0, 1);
+    std::vector<float> sound;
+    for (int block = 0; block < 4; ++block) {
+        std::vector<float> left(kFrames), right(kFrames);
+        for (int i = 0; i < kFrames; ++i)
+            left[i] = right[i] = static_cast<float>(0.5 * std::sin(0.03 * (block * kFrames + i)));
+        float* channels[] = {left.data(), right.data()};
+        hosted.process(channels, channels, kFrames);
+        sound.insert(sound.end(), left.begin(), left.end());
+    }
+    return sound;
+}
+
+// Two host threads switch the effect on and off at the same moment, in
+// either order: it then sounds as a twin given only the value that stands.
+TEST(HostThreads, TwoThreadsSettingOneValueAtOnceLeaveTheAudioOnTheValueThatStands)
+{
+    constexpr int kTrials = 300;
+    TemporaryConfigHome configHome;
+    RecordingHost host;
+    int outOfStep = 0;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        HostedEffect raced(VEKEffectWrapper::create(RecordingHost::callback, kProductTag)->getAeffect());
+        const float first = static_cast<float>(trial % 2);
+        atTheSameMoment([&] { raced.setParameter(kIdPower, first); },
+                        [&] { raced.setParameter(kIdPower, 1.0f - first); });
+        HostedEffect twin(VEKEffectWrapper::create(RecordingHost::callback, kProductTag)->getAeffect());
+        twin.setParameter(kIdPower, raced.getParameter(kIdPower));
+        outOfStep += soundOf(raced) != soundOf(twin);
+        raced.close();
+        twin.close();
+    }
+    EXPECT_EQ(outOfStep, 0) << "trials of " << kTrials << " that ended sounding as the value that lost";
 }
 
 #if defined(VEK_EDITION_FULL)
