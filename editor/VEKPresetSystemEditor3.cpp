@@ -67,7 +67,9 @@ int32 presetOfFieldValue(float value)
 // A record's name: its name bytes ended by a NUL.
 std::string recordName(const presetrecord& record)
 {
-    return std::string(record.name, strnlen(record.name, sizeof record.name));
+    char name[Edition::kPresetNameBytes];
+    readRecordName(record, name);
+    return std::string(name, strnlen(name, sizeof name));
 }
 
 // What the user reads under a file's name, or an entry's, to learn why it

@@ -84,7 +84,9 @@ void VEKPresetSystemController3::getPresetName(char* text, int32 preset) const
 {
     if (!text || bank.empty() || !isPreset(preset))
         return;
-    std::memcpy(text, bank[static_cast<size_t>(preset)].name, Edition::kPresetNameBytes);
+    char name[Edition::kPresetNameBytes];
+    readRecordName(bank[static_cast<size_t>(preset)], name);
+    std::memcpy(text, name, Edition::kPresetNameBytes);
     text[Edition::kPresetNameBytes] = 0;
 }
 

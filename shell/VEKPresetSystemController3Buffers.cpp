@@ -166,7 +166,9 @@ void VEKPresetSystemController3::writePresetRecords(std::vector<char>& buffer, c
                                                     int32 index) const
 {
     appendRecordHeader(buffer, kNameRecordType, Edition::kNameRecordBytes, index);
-    buffer.insert(buffer.end(), preset.name, preset.name + Edition::kPresetNameBytes);
+    char name[Edition::kPresetNameBytes];
+    readRecordName(preset, name);
+    buffer.insert(buffer.end(), name, name + Edition::kPresetNameBytes);
     buffer.resize(buffer.size() + Edition::kNameRecordBytes - kRecordHeaderBytes - Edition::kPresetNameBytes, 0);
     for (int32 id = 0; id < Edition::kNumParams; ++id) {
         appendRecordHeader(buffer, kParamRecordType, Edition::kParamRecordBytes, index);
