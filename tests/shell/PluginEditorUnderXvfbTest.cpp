@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -212,6 +213,28 @@ TEST_F(PluginEditorUnderXvfb, OpensDrawsIdlesAndClosesInTheHostsWindow)
     XSync(display, False);
     EXPECT_EQ(0u, onlyChild(host)) << "the editor's window went with it";
     idle(5);
+}
+
+// The host renames the preset on another thread while the GUI thread idles
+// the open editor, whose name field and menu read the names at each notice:
+// no data race (the ThreadSanitizer build ends at the first), and the name
+// set last stands.
+TEST_F(PluginEditorUnderXvfb, APresetRenamedOnAnotherThreadWhileTheEditorShowsTheNames)
+{
+    ASSERT_NE(0u, openDrawnEditor());
+    constexpr int kIdles = 20;
+    std::atomic<int> idles{0};
+    char names[][kVstMaxProgNameLen] = {"Warm bus", "Bright and wide master"};
+    std::thread renaming([&] {
+        for (int rename = 0; idles.load() < kIdles || rename % 2 != 0; ++rename)
+            effect->dispatch(effSetProgramName, 0, 0, names[rename % 2]);
+    });
+    for (; idles.load() < kIdles; ++idles)
+        idle(1);
+    renaming.join();
+    idle(1);
+    EXPECT_EQ(effect->text(effGetProgramName), names[1]);
+    effect->dispatch(effEditClose);
 }
 
 // Host threads that switch TX14 and 2x while the GUI thread idles the open
