@@ -52,10 +52,12 @@ void VEKEffectWrapper::queueForAudio(ParamID tag, float value)
     std::atomic_thread_fence(std::memory_order_seq_cst);
     if (!isHostParameter(tag))
         return;
-    for (float standing = value; (standing = static_cast<float>(getParamNormalized(tag))) != value;) {
+    float standing = static_cast<float>(getParamNormalized(tag));
+    while (standing != value) {
         value = standing;
         paramQueue.push(static_cast<int>(tag), value);
         std::atomic_thread_fence(std::memory_order_seq_cst);
+        standing = static_cast<float>(getParamNormalized(tag));
     }
 }
 
