@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FakeEditor.h"
+#include "TemporaryConfigHome.h"
 #include "editions/Edition.h"
 #include "shell/TemplateController3.h"
 
@@ -40,6 +41,9 @@ protected:
     void set(int id, double value) { controller.setParamNormalized(id, value); }
     double value(int id) { return controller.getParamNormalized(id); }
 
+    // The controller reads the user's defaults when it starts and stores the
+    // remembered names when it ends: never the real user's.
+    TemporaryConfigHome configHome;
     RecordingController controller;
 };
 
@@ -327,6 +331,7 @@ TEST_F(LinkTest, APresetSwitchAppliesItsValuesWithTheLinkHeldApart)
 // no link value and no other notice follows a value or a preset switch.
 TEST(TemplateController3StereoTest, NoParameterEverMovesAnother)
 {
+    TemporaryConfigHome configHome;
     RecordingController controller;
     ASSERT_EQ(controller.initialize(nullptr), kResultOk);
     controller.edits.clear();
