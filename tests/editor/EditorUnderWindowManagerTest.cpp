@@ -371,3 +371,29 @@ TEST_F(EditorUnderWindowManager, TheDialogProgramNeitherSpeaksToTheHostsErrorsNo
     EXPECT_TRUE(stepUntil([&] { return standIn.descriptorNumbers() == std::vector<int>{0, 1, 2}; }, [] {}))
         << ::testing::PrintToString(standIn.descriptors());
 }
+
+// openbox keeps a log under its home's cache folder: the tests give it a home
+// of their own, so that a run leaves nothing in the user's.
+TEST(TheTestsWindowManager, LeavesNothingInTheUsersHome)
+{
+    const SavedEnvironmentVariable savedHome("HOME");
+    const SavedEnvironmentVariable savedCache("XDG_CACHE_HOME");
+    const SavedEnvironmentVariable savedDisplay("DISPLAY");
+    TemporaryFolder usersHome;
+    setenv("HOME", usersHome.path.c_str(), 1);
+    setenv("XDG_CACHE_HOME", (usersHome / ".cache").c_str(), 1);
+    XvfbServer server;
+    ASSERT_TRUE(server.isRunning()) << "Xvfb could not be started; scripts/setup.sh installs it";
+    setenv("DISPLAY", server.getDisplay().c_str(), 1);
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(nullptr, display);
+    bool managed = false;
+    {
+        XvfbWindowManager manager(display);
+        managed = manager.isRunning();
+    }
+    XCloseDisplay(display);
+    if (!managed)
+        GTEST_SKIP() << "openbox could not be started on the test's X server; scripts/setup.sh installs it";
+    EXPECT_EQ(std::set<std::string>{}, namesIn(usersHome.path));
+}
