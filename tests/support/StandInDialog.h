@@ -17,8 +17,10 @@
 // A stand-in for the dialog program, named "zenity" in a folder of its own:
 // it complains on its standard error as zenity does on a desktop without a
 // session bus, notes its arguments and its process id, then waits until the
-// test gives it an answer, prints that and ends; with no answer within ten
-// seconds it ends as a cancelled dialog does.
+// test gives it an answer and ends, a file dialog printing the answer first;
+// with no answer within ten seconds it ends as a cancelled dialog does. Like
+// zenity's, its alerts and questions print nothing: their output is the
+// host's, which the test's log shows.
 class StandInDialog {
 public:
     static constexpr const char* kComplaint = "dconf-WARNING **: failed to commit changes to dconf";
@@ -33,7 +35,8 @@ public:
                << "echo $$ >> " << quoted << "/started\n"
                << "i=0\n"
                << "while [ ! -e " << quoted << "/answer ] && [ $i -lt 500 ]; do sleep 0.02; i=$((i + 1)); done\n"
-               << "[ -e " << quoted << "/answer ] && cat " << quoted << "/answer\n";
+               << "[ -e " << quoted << "/answer ] || exit 1\n"
+               << "case \" $* \" in *' --file-selection '*) cat " << quoted << "/answer ;; esac\n";
         script.close();
         chmod(program().c_str(), 0755);
     }
