@@ -5,6 +5,7 @@
 // instruction counts of two runs can be compared (bench/compare.sh).
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <cstdlib>
 #include <memory>
@@ -43,6 +44,15 @@ struct HostBlock {
     T* out[2] = {out1.data(), out2.data()};
 };
 
+// The CPU time this thread has used: the clock of the CPU time Google
+// Benchmark reports.
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void process(TemplateProcessor& p, HostBlock<float>& b) { p.processReplacingVEK(b.in, b.out, kBlock); }
 void process(TemplateProcessor& p, HostBlock<double>& b) { p.processDoubleReplacingVEK(b.in, b.out, kBlock); }
 
@@ -61,6 +71,7 @@ void engine(benchmark::State& state, double rate, Scenario scenario)
     const std::vector<Setting> storm[2] = {scenarios::heaviest(0.0f), scenarios::heaviest(0.05f)};
     HostBlock<T> block;
     long blocks = 0;
+    const double cpuStart = threadCpuSeconds();
     for (auto _ : state) {
         if (scenario == kAutomationStorm)
             scenarios::apply(*p, storm[blocks % 2]);
@@ -69,8 +80,9 @@ void engine(benchmark::State& state, double rate, Scenario scenario)
         benchmark::DoNotOptimize(block.out2.data());
         ++blocks;
     }
-    // Divided by the CPU time: seconds of audio per second of CPU.
-    state.counters["x_realtime"] = benchmark::Counter(blocks * kBlock / rate, benchmark::Counter::kIsRate);
+    // Divided here rather than by Google Benchmark, which prints a counter it
+    // divides by the CPU time as a rate ("/s"): the factor is a plain ratio.
+    state.counters["x_realtime"] = blocks * kBlock / rate / (threadCpuSeconds() - cpuStart);
 }
 
 // Names such as "heaviest/48000/double".
