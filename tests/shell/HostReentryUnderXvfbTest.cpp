@@ -12,6 +12,7 @@
 
 #include "PluginEditorHost.h"
 #include "editions/Edition.h"
+#include "tests/editor/PresetBarPoints.h"
 
 namespace {
 
@@ -27,7 +28,14 @@ constexpr VstInt32 kSwitchedInside = kIsStereo ? kIdPower : kId2x;
 
 // What the host does in the editor's GUI thread that makes the plug-in
 // call back.
-enum class Trigger { kHostOpensTheEditor, kHostSetsTX14, kAnotherThreadSetsTX14, kUserClicksAButton, kHostSetsAChunk };
+enum class Trigger {
+    kHostOpensTheEditor,
+    kHostSetsTX14,
+    kAnotherThreadSetsTX14,
+    kUserClicksAButton,
+    kUserWheelsToAnotherPreset,
+    kHostSetsAChunk
+};
 
 const char* nameOf(Trigger trigger)
 {
@@ -36,6 +44,7 @@ const char* nameOf(Trigger trigger)
     case Trigger::kHostSetsTX14: return "the host's setParameter(TX14) on the GUI thread";
     case Trigger::kAnotherThreadSetsTX14: return "TX14 set on another thread, then an idle";
     case Trigger::kUserClicksAButton: return "a user's click";
+    case Trigger::kUserWheelsToAnotherPreset: return "a user's wheel step over the preset name";
     case Trigger::kHostSetsAChunk: return "the host's effSetChunk";
     }
     return "";
@@ -71,6 +80,7 @@ std::vector<Pair> pairs()
         return {{Trigger::kUserClicksAButton, audioMasterBeginEdit},
                 {Trigger::kUserClicksAButton, audioMasterAutomate},
                 {Trigger::kUserClicksAButton, audioMasterEndEdit},
+                {Trigger::kUserWheelsToAnotherPreset, audioMasterAutomate},
                 {Trigger::kHostSetsAChunk, audioMasterUpdateDisplay}};
     return {{Trigger::kHostOpensTheEditor, audioMasterGetProductString},
             {Trigger::kHostOpensTheEditor, audioMasterSizeWindow},
@@ -83,6 +93,8 @@ std::vector<Pair> pairs()
             {Trigger::kUserClicksAButton, audioMasterSizeWindow},
             {Trigger::kUserClicksAButton, audioMasterAutomate},
             {Trigger::kUserClicksAButton, audioMasterEndEdit},
+            {Trigger::kUserWheelsToAnotherPreset, audioMasterBeginEdit},
+            {Trigger::kUserWheelsToAnotherPreset, audioMasterAutomate},
             {Trigger::kHostSetsAChunk, audioMasterSizeWindow},
             {Trigger::kHostSetsAChunk, audioMasterUpdateDisplay}};
 }
@@ -94,7 +106,7 @@ protected:
         PluginEditorHost::SetUp();
         if (HasFatalFailure())
             return;
-        // The full edition's chunks differ in TX14, so that applying one re-lays the editor.
+        // The first preset current, 2x off, TX14 off and on.
         chunkWith[0] = chunk();
         effect->setParameter(kIdTX14, 1.0f);
         chunkWith[1] = chunk();
@@ -166,11 +178,21 @@ protected:
                 << "the click reached the editor; the host heard " << heard();
             break;
         }
+        case Trigger::kUserWheelsToAnotherPreset:
+            // From the first preset, which the chunk makes current, to the
+            // second: the wheel steps through the presets where the pointer
+            // is over the name.
+            setChunk(chunkWith[tx14On()]);
+            XWarpPointer(display, None, editorWindow, 0, 0, 0, 0, PresetBarPoints::kNameX, PresetBarPoints::kNameY);
+            XSync(display, False);
+            effect->dispatch(effVendorSpecific, kVendorSpecificWheelIndex, kVendorSpecificWheelValue, nullptr, 1.0f);
+            break;
         case Trigger::kHostSetsAChunk:
-            setChunk(chunkWith[!tx14On()]);
+            // One whose layout has another width.
+            setChunk(chunkWith[widthOfTheValues() == 394]);
             break;
         }
-        EXPECT_TRUE(calledBack) << "the plug-in made callback " << callback;
+        EXPECT_TRUE(calledBack) << "the plug-in made callback " << callback << "; the host heard " << heard();
     }
 
     // The opcodes the host heard, in order.
