@@ -185,7 +185,9 @@ void TemplateEditor::deletePanels()
 
 // A notice of a parameter says that it changed; what is shown is the value
 // that stands. Two threads setting one identifier at once may send their
-// notices in the other order than they stored the values.
+// notices in the other order than they stored the values. The layout comes
+// last: the host may set other values from inside its size request, and
+// the value read here would be stale after it.
 void TemplateEditor::setParameter(ParamID id, ParamValue value)
 {
     if (id < static_cast<ParamID>(kNumParams))
@@ -201,12 +203,10 @@ void TemplateEditor::setParameter(ParamID id, ParamValue value)
     case kIdTX14:
         tx14On = rounded(value);
         rewriteHintOf(kIdTX14);
-        updateStripsView();
         break;
     case kId2x:
         twoXOn = rounded(value);
         rewriteHintOf(kId2x);
-        updateStripsView();
         break;
     case kIdLatency:
         if (infoView)
@@ -218,6 +218,8 @@ void TemplateEditor::setParameter(ParamID id, ParamValue value)
     for (StripEditor* panel : panels())
         if (panel)
             panel->setParameter(static_cast<int>(id), value);
+    if (id == kIdTX14 || id == kId2x)
+        updateStripsView();
 }
 
 void TemplateEditor::beginNoticeBatch()

@@ -43,6 +43,19 @@ void EditorNotices::discardQueued()
     overflowed.store(false, std::memory_order_release);
 }
 
+EditorNotices::Batch::Batch(EditorNotices& notices)
+    : batched(notices.onGuiThread() && !notices.inBatch ? &notices : nullptr)
+{
+    if (batched)
+        batched->beginBatch();
+}
+
+EditorNotices::Batch::~Batch()
+{
+    if (batched)
+        batched->endBatch();
+}
+
 void EditorNotices::raise(ParamID id, ParamValue value)
 {
     // Without an open editor there is nobody to tell: an editor reads the
@@ -50,17 +63,13 @@ void EditorNotices::raise(ParamID id, ParamValue value)
     std::atomic_thread_fence(std::memory_order_seq_cst);
     if (openEditors.load(std::memory_order_acquire) == 0)
         return;
-    if (onGuiThread()) {
-        // Inside a batch the queue is being delivered already.
-        if (!inBatch) {
-            beginBatch();
-            deliverQueued();
-            endBatch();
-        }
+    // What other threads raised waits for the next idle: the editors show
+    // the values that stand, whichever notice comes first, and a GUI-thread
+    // call does not lay out for what those threads go on switching.
+    if (onGuiThread())
         deliver(id, value);
-    } else if (!queue.push({static_cast<int32_t>(id), value})) {
+    else if (!queue.push({static_cast<int32_t>(id), value}))
         overflowed.store(true, std::memory_order_release);
-    }
 }
 
 // What arrives while these are delivered waits for the next call, so that

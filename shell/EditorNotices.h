@@ -32,6 +32,21 @@ public:
     // Any thread; never blocks or allocates.
     void raise(ParamID id, ParamValue value);
 
+    // While one lives on the GUI thread, what is raised there reaches the
+    // editors as one batch, as at an idle: what only the last notice needs
+    // (a layout) is done once, as it ends, from the values as they are then.
+    // Elsewhere, or inside another batch, it does nothing.
+    class Batch {
+    public:
+        explicit Batch(EditorNotices& notices);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        EditorNotices* const batched;
+    };
+
 private:
     bool onGuiThread() const { return std::this_thread::get_id() == guiThread.load(std::memory_order_acquire); }
     void deliverQueued();

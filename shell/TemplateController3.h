@@ -46,6 +46,11 @@ public:
     // GUI thread: hands the editors what other threads raised meanwhile.
     void deliverPendingNotices();
 
+protected:
+    // While it lives, the notices raised on the GUI thread reach the editors
+    // as one batch, laid out once as it ends.
+    EditorNotices::Batch noticeBatch() { return EditorNotices::Batch(notices); }
+
 private:
     // In the full edition this also serves the link's notices.
     void notifyEditors(ParamID id, ParamValue value);

@@ -6,7 +6,9 @@
 #include "platform/gui/RunLoop.h"
 #include "platform/vst3/IEditController2.h"
 #include "platform/vst3/PlatformTypes.h"
+#include "platform/gui/EditorView.h"
 #include "shell/ResizeNativeView.h"
+#include "shell/RunningHostCall.h"
 #include "shell/VEKEffectWrapper.h"
 
 namespace Velmarin {
@@ -90,15 +92,36 @@ bool VEKEditorWrapper::open(void* parentWindow)
 {
     parent = systemWindow = parentWindow;
     createView();
-    if (view && view->attached(parentWindow, kPlatformTypeX11EmbedWindowID) == kResultOk)
-        return true;
-    parent = systemWindow = nullptr;
-    return false;
+    IPlugView* const opening = view;
+    const bool attached = opening && opening->attached(parentWindow, kPlatformTypeX11EmbedWindowID) == kResultOk;
+    // A host may close the editor from inside the opening, and open another:
+    // the answer is whether one is open now.
+    if (view != opening)
+        return parent != nullptr;
+    if (!attached)
+        parent = systemWindow = nullptr;
+    return attached;
 }
 
+// A host may close the editor from inside a callback the editor made, while
+// the call that made it still runs on the editor's objects: the editor
+// leaves its window at once, so that it draws, hears and tells nothing more,
+// and goes once the host's outermost call has returned. An editor opened
+// meanwhile is a new one.
 void VEKEditorWrapper::close()
 {
-    releaseView();
+    IPlugView* closing = view;
+    view = nullptr;
+    parent = systemWindow = nullptr;
+    if (!closing)
+        return;
+    closing->setFrame(nullptr);
+    if (auto* editorView = dynamic_cast<Vst::EditorView*>(closing))
+        editorView->closeWindow();
+    RunningHostCall::afterOutermost([closing] {
+        closing->removed();
+        closing->release();
+    });
 }
 
 // One latency poll per idle call, until the processor has nothing more to
@@ -162,6 +185,9 @@ bool VEKEditorWrapper::onWheel(float distance)
     return view && view->onWheel(distance) == kResultOk;
 }
 
+// A host that closes the editor while its product string is asked for hears
+// of no size. The size is known before the host is asked, for a host that
+// asks for it back from inside the request.
 tresult VEKEditorWrapper::resizeView(IPlugView* resized, ViewRect* newSize)
 {
     if (!resized || !newSize)
@@ -172,15 +198,16 @@ tresult VEKEditorWrapper::resizeView(IPlugView* resized, ViewRect* newSize)
         return kResultTrue;
     // Every host is asked for the editor's whole size: no Linux host draws a
     // title bar inside the plug-in's window.
-    if (wrapper) {
-        char host[kVstMaxProductStrLen + 1] = {};
-        wrapper->getHostProductString(host);
-        if (std::strcmp(host, "WaveLab") == 0)
-            resizeNativeView(parent, width, height);
-        wrapper->sizeWindow(width, height);
-    }
+    char host[kVstMaxProductStrLen + 1] = {};
+    IPlugView* const asking = view;
+    wrapper->getHostProductString(host);
+    if (view != asking)
+        return kResultFalse;
     cachedWidth = width;
     cachedHeight = height;
+    if (std::strcmp(host, "WaveLab") == 0)
+        resizeNativeView(parent, width, height);
+    wrapper->sizeWindow(width, height);
     return kResultFalse;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/vst2/AEffEditor.h"
 #include "platform/vst2/VstText.h"
 #include "shell/ParameterProperties.h"
+#include "shell/RunningHostCall.h"
 #include "shell/VEKEditorWrapper.h"
 
 namespace Velmarin {
@@ -53,6 +54,15 @@ VEKEffectWrapper::~VEKEffectWrapper()
     setEditor(nullptr);
     delete adapter;
     TemplateController3::terminate();
+}
+
+// A host may call again from inside any callback: what a running call uses
+// stays until the outermost one returns. effClose deletes the effect inside;
+// nothing of it is touched after.
+VstIntPtr VEKEffectWrapper::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt)
+{
+    const RunningHostCall call;
+    return AudioEffectX::dispatcher(opcode, index, value, ptr, opt);
 }
 
 void VEKEffectWrapper::resume()
@@ -171,8 +181,10 @@ VstInt32 VEKEffectWrapper::getChunk(void** data, bool isPreset)
 // the host is asked to read them again.
 VstInt32 VEKEffectWrapper::setChunk(void* data, VstInt32 byteSize, bool isPreset)
 {
-    const VstInt32 result =
-        setByHost([&] { return TemplateController3::setVEKChunk(data, byteSize, isPreset); });
+    const VstInt32 result = setByHost([&] {
+        const auto batch = noticeBatch();
+        return TemplateController3::setVEKChunk(data, byteSize, isPreset);
+    });
     if (result == 0)
         updateDisplay();
     return result;

@@ -28,6 +28,8 @@ public:
     VEKEffectWrapper(audioMasterCallback audioMaster, VstInt32 uniqueId);
     ~VEKEffectWrapper() override;
 
+    // Every dispatcher call is a running host call (see RunningHostCall).
+    VstIntPtr dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt) override;
     void suspend() override {}
     void resume() override;
     void setSampleRate(float sampleRate) override;

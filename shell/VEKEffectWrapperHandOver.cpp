@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "shell/RunningHostCall.h"
+
 namespace Velmarin {
 
 namespace {
@@ -25,6 +27,7 @@ bool enteringValue(double value, float& entered)
 // one would hear them as changes.
 void VEKEffectWrapper::setParameter(VstInt32 index, float value)
 {
+    const RunningHostCall call;
     if (index >= 0 && index < Edition::kNumParams)
         setByHost([&] { return setParamNormalized(static_cast<ParamID>(index), value); });
 }
@@ -93,8 +96,11 @@ VEKEffectWrapper::tresult VEKEffectWrapper::endEdit(ParamID tag)
     return Steinberg::kResultOk;
 }
 
+// However many layout switches a preset holds, an open editor lays out once,
+// at the end, as it does for an idle.
 void VEKEffectWrapper::setPresetNo(Steinberg::int32 preset)
 {
+    const auto batch = noticeBatch();
     TemplateController3::setPresetNo(preset);
     if (!editsReachHost())
         return;

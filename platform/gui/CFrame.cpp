@@ -30,7 +30,7 @@ CFrame::CFrame(const CRect& size, VSTGUIEditorInterface* editor) : CViewContaine
 CFrame::~CFrame()
 {
     removeAll();
-    closePlatformFrame();
+    closeWindow();
 }
 
 bool CFrame::open(void* parent, PlatformType type)
@@ -52,11 +52,11 @@ bool CFrame::open(void* parent, PlatformType type)
 void CFrame::close()
 {
     removeAll();
-    closePlatformFrame();
+    closeWindow();
     forget();
 }
 
-void CFrame::closePlatformFrame()
+void CFrame::closeWindow()
 {
     if (!platformFrame)
         return;
@@ -293,10 +293,13 @@ void CFrame::platformInvalidRect(const CRect& rect)
 }
 
 // While a popup is open, the views get no input: the popup takes the keys
-// and the mouse, and the wheel does nothing.
+// and the mouse, and the wheel does nothing. A frame whose window closed
+// takes none either, though the window's loop may still hand it events.
 CMouseEventResult CFrame::platformOnMouseDown(CPoint& where, const CButtonState& buttons)
 {
     SharedPointer<CFrame> guard(this);
+    if (!isOpen())
+        return kMouseEventNotHandled;
     if (std::shared_ptr<FramePopup> open = popup) {
         endPopup(open->onMouseDown(where, buttons));
         return kMouseEventHandled;
@@ -307,6 +310,8 @@ CMouseEventResult CFrame::platformOnMouseDown(CPoint& where, const CButtonState&
 CMouseEventResult CFrame::platformOnMouseMoved(CPoint& where, const CButtonState& buttons)
 {
     SharedPointer<CFrame> guard(this);
+    if (!isOpen())
+        return kMouseEventNotHandled;
     if (popup) {
         popup->onMouseMoved(where, buttons);
         return kMouseEventHandled;
@@ -317,6 +322,8 @@ CMouseEventResult CFrame::platformOnMouseMoved(CPoint& where, const CButtonState
 CMouseEventResult CFrame::platformOnMouseUp(CPoint& where, const CButtonState& buttons)
 {
     SharedPointer<CFrame> guard(this);
+    if (!isOpen())
+        return kMouseEventNotHandled;
     if (popup) {
         popup->onMouseUp();
         return kMouseEventHandled;
@@ -327,6 +334,8 @@ CMouseEventResult CFrame::platformOnMouseUp(CPoint& where, const CButtonState& b
 CMouseEventResult CFrame::platformOnMouseExited(CPoint& where, const CButtonState& buttons)
 {
     SharedPointer<CFrame> guard(this);
+    if (!isOpen())
+        return kMouseEventNotHandled;
     if (popup)
         return kMouseEventHandled;
     return onMouseExited(where, buttons);
@@ -336,6 +345,8 @@ bool CFrame::platformOnMouseWheel(const CPoint& where, const CMouseWheelAxis& ax
                                   const CButtonState& buttons)
 {
     SharedPointer<CFrame> guard(this);
+    if (!isOpen())
+        return false;
     if (popup)
         return true;
     return onWheel(where, axis, distance, buttons);
@@ -344,6 +355,8 @@ bool CFrame::platformOnMouseWheel(const CPoint& where, const CMouseWheelAxis& ax
 int32_t CFrame::platformOnKeyDown(VstKeyCode& key)
 {
     SharedPointer<CFrame> guard(this);
+    if (!isOpen())
+        return -1;
     if (std::shared_ptr<FramePopup> open = popup) {
         endPopup(open->onKeyDown(key));
         return 1;
@@ -354,6 +367,8 @@ int32_t CFrame::platformOnKeyDown(VstKeyCode& key)
 int32_t CFrame::platformOnKeyUp(VstKeyCode& key)
 {
     SharedPointer<CFrame> guard(this);
+    if (!isOpen())
+        return -1;
     if (popup)
         return 1;
     return onKeyUp(key);

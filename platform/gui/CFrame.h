@@ -31,6 +31,9 @@ public:
     // Removes and releases all views, closes the window and drops the
     // reference the frame was created with.
     virtual void close();
+    // Closes the window alone: the views stay, and the frame draws nothing
+    // and takes no input any more.
+    void closeWindow();
     bool isOpen() const { return platformFrame != nullptr; }
 
     virtual bool setSize(CCoord width, CCoord height);
@@ -103,7 +106,6 @@ public:
 private:
     void createBackBuffer();
     void invalidateDirtyViews(CViewContainer* container);
-    void closePlatformFrame();
     void endPopup(FramePopup::Outcome outcome);
 
     VSTGUIEditorInterface* editor;

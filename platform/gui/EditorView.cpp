@@ -52,6 +52,12 @@ tresult EditorView::removed()
     return kResultOk;
 }
 
+void EditorView::closeWindow()
+{
+    if (controller)
+        controller->editorRemoved(this);
+}
+
 tresult EditorView::onWheel(float)
 {
     return kResultFalse;

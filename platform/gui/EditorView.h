@@ -23,6 +23,10 @@ public:
     // Refuses a platform type the view does not support.
     tresult attached(void* parent, FIDString type) override;
     tresult removed() override;
+    // Takes the view out of its window ahead of removed(), for a host that
+    // closes the editor while a call still runs on the view: from now on it
+    // draws nothing, takes no input and hears no notice. removed() follows.
+    virtual void closeWindow();
     tresult onWheel(float distance) override;
     tresult onKeyDown(char16_t key, int16 keyCode, int16 modifiers) override;
     tresult onKeyUp(char16_t key, int16 keyCode, int16 modifiers) override;

@@ -77,6 +77,14 @@ tresult VSTGUIEditor::removed()
     return EditorView::removed();
 }
 
+void VSTGUIEditor::closeWindow()
+{
+    timer->stop();
+    if (frame)
+        frame->closeWindow();
+    EditorView::closeWindow();
+}
+
 tresult VSTGUIEditor::onWheel(float distance)
 {
     if (!frame)

@@ -37,6 +37,9 @@ public:
     tresult isPlatformTypeSupported(FIDString type) override;
     tresult attached(void* parent, FIDString type) override;
     tresult removed() override;
+    // Stops the timer and closes the frame's window; its views stay for the
+    // call still running on them, until removed() closes the editor.
+    void closeWindow() override;
     tresult onWheel(float distance) override;
     tresult onKeyDown(char16_t key, int16 keyCode, int16 modifiers) override;
     tresult onKeyUp(char16_t key, int16 keyCode, int16 modifiers) override;

@@ -12,19 +12,16 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "HostedEffect.h"
-#include "PluginLibrary.h"
-#include "RecordingHost.h"
-#include "TemporaryConfigHome.h"
+#include "PluginEditorHost.h"
 #include "editions/Edition.h"
 #include "tests/editor/PresetBarPoints.h"
 #include "tests/platform/gui/ClipboardRequest.h"
-#include "tests/platform/gui/XvfbHost.h"
 #include "tests/support/SavedEnvironmentVariable.h"
 #include "tests/support/StandInDialog.h"
 #include "tests/support/ThreadCount.h"
@@ -40,34 +37,8 @@ constexpr int kEditorHeight = kIsStereo ? 480 : 505;
 // is still open when the host quits: after the plug-in's own statics went.
 std::unique_ptr<HostedEffect> closedAtExit;
 
-class PluginEditorUnderXvfb : public XvfbHost {
+class PluginEditorUnderXvfb : public PluginEditorHost {
 protected:
-    void SetUp() override
-    {
-        XvfbHost::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(library.isLoaded()) << library.loadError();
-        effect = std::make_unique<HostedEffect>(library.createEffect(RecordingHost::callback));
-        ASSERT_NE(nullptr, effect->record());
-    }
-    void TearDown() override
-    {
-        effect.reset();
-        XvfbHost::TearDown();
-    }
-
-    void* hostWindow() const { return reinterpret_cast<void*>(static_cast<uintptr_t>(host)); }
-
-    // The host's idle calls, every 10 ms.
-    void idle(int calls)
-    {
-        for (int i = 0; i < calls; ++i) {
-            effect->dispatch(effEditIdle);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-
     // A host's process forked from this one: it opens an editor on the
     // host's window and idles it until quit is closed; then it closes the
     // editor, unless leftOpen, and exits with its instance left to
@@ -137,53 +108,7 @@ protected:
                          step);
     }
 
-    int windowWidth(Window window)
-    {
-        XWindowAttributes attributes{};
-        return XGetWindowAttributes(display, window, &attributes) ? attributes.width : -1;
-    }
-
-    // More than one colour in the window's top left corner.
-    bool hasDrawnItsBackground(Window window)
-    {
-        const std::vector<uint32_t> pixels = screenshot(window, 300, 200);
-        return !pixels.empty()
-               && std::count(pixels.begin(), pixels.end(), pixels.front()) != static_cast<long>(pixels.size());
-    }
-
-    // Opens the editor on the host's window and idles it; answers the
-    // editor's window, or 0 unless the editor opened there and drew its
-    // background (more than one colour).
-    Window openDrawnEditor()
-    {
-        if (effect->dispatch(effEditOpen, 0, 0, hostWindow()) != 1)
-            return 0;
-        const Window editorWindow = onlyChild(host);
-        const bool drawn =
-            editorWindow && stepUntil([&] { return hasDrawnItsBackground(editorWindow); }, [&] { idle(1); });
-        return drawn ? editorWindow : 0;
-    }
-
-    // The width of the editor's window once the host's idle calls gave it
-    // the width expected, or the width it kept.
-    int editorWidthAfterIdling(Window editorWindow, int expected)
-    {
-        stepUntil([&] { return windowWidth(editorWindow) == expected; }, [&] { idle(1); });
-        return windowWidth(editorWindow);
-    }
-
-    bool isViewable(Window window)
-    {
-        XWindowAttributes attributes{};
-        return window && XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
-    }
-
     static constexpr int kHostCouldNotOpen = 3;
-
-    TemporaryConfigHome configHome;
-    RecordingHost recorder;
-    PluginLibrary library{VEK_PLUGIN};
-    std::unique_ptr<HostedEffect> effect;
 };
 
 TEST_F(PluginEditorUnderXvfb, OpensDrawsIdlesAndClosesInTheHostsWindow)
@@ -300,6 +225,66 @@ TEST_F(PluginEditorUnderXvfb, HostThreadsSwitchingTheLayoutNeverHoldAnIdleAndThe
                         && call.opcode != audioMasterEndEdit)
                 << "opcode " << call.opcode << " for " << call.index;
     }
+}
+
+// A chunk the host applies, or a preset the user steps to with the wheel
+// over the name, on the GUI thread while host threads switch TX14 and 2x:
+// the call lays out as an idle does, a few times at most.
+TEST_F(PluginEditorUnderXvfb, AChunkOrAPresetAppliedOnTheGuiThreadLaysOutAsAnIdleDoes)
+{
+    if constexpr (kIsStereo)
+        GTEST_SKIP() << "the stereo editor has one layout";
+    std::vector<char> chunks[2] = {chunk(), {}};
+    effect->setParameter(kIdTX14, 1.0f);
+    chunks[1] = chunk();
+    ASSERT_EQ(1, effect->dispatch(effEditOpen, 0, 0, hostWindow()));
+    const Window editorWindow = onlyChild(host);
+    ASSERT_NE(0u, editorWindow);
+    idle(3);
+    // The wheel steps through the presets where the pointer is over the name.
+    XWarpPointer(display, None, editorWindow, 0, 0, 0, 0, kNameX, kNameY);
+    XSync(display, False);
+
+    int step = 0;
+    struct GuiCall {
+        const char* name;
+        std::function<void()> make;
+        size_t mostLayouts;
+    } calls[] = {
+        {"effSetChunk", [&] { setChunk(chunks[step % 2]); }, 0},
+        {"a wheel step over the preset name",
+         [&] {
+             effect->dispatch(effVendorSpecific, kVendorSpecificWheelIndex, kVendorSpecificWheelValue, nullptr,
+                              step % 2 ? 1.0f : -1.0f);
+         },
+         0},
+    };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            for (unsigned flip = t; std::chrono::steady_clock::now() < end; ++flip) {
+                effect->setParameter(flip % 2 ? kId2x : kIdTX14, (flip / 2) % 2 ? 1.0f : 0.0f);
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+            }
+        });
+    for (; std::chrono::steady_clock::now() < end; ++step)
+        for (GuiCall& call : calls) {
+            const size_t layoutsBefore = recorder.windowSizes().size();
+            call.make();
+            call.mostLayouts = std::max(call.mostLayouts, recorder.windowSizes().size() - layoutsBefore);
+            idle(1);
+        }
+    for (std::thread& thread : threads)
+        thread.join();
+
+    for (const GuiCall& call : calls)
+        EXPECT_LE(call.mostLayouts, 3u) << "layouts in one " << call.name;
+    const std::vector<HostCall> heard = recorder.calls();
+    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(),
+                            [](const HostCall& c) { return c.opcode == audioMasterBeginEdit && c.index == 0; }))
+        << "the wheel switched presets";
+    effect->dispatch(effEditClose);
 }
 
 // The host's own handler of X errors, which the plug-in must neither take

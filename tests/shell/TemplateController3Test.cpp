@@ -99,7 +99,10 @@ TEST_F(TemplateController3Test, NoticesReachEveryOpenEditorInOrderAndAreNotStore
 }
 
 // Host automation on another thread never walks the editors' list: its
-// notices wait, in order, until the GUI thread picks them up.
+// notices wait, in order, for the GUI thread's next delivery. A notice
+// raised on the GUI thread meanwhile goes straight to the editors; it does
+// not take the waiting ones along, or a GUI-thread call would lay out
+// for whatever the other threads go on switching.
 TEST_F(TemplateController3Test, NoticesFromAnotherThreadArriveOnTheGuiThreadInOrder)
 {
     FakeEditor editor(&controller);
@@ -113,8 +116,10 @@ TEST_F(TemplateController3Test, NoticesFromAnotherThreadArriveOnTheGuiThreadInOr
     EXPECT_TRUE(editor.notices.empty());
 
     set(kIdMS, 1.0);
+    EXPECT_EQ(editor.notices, (std::vector<FakeEditor::Notice>{{kIdMS, 1.0}}));
+    controller.deliverPendingNotices();
     const std::vector<FakeEditor::Notice> expected = {
-        {kIdPower, 0.0}, {kIdChannel, 0.25}, {kIdPower, 1.0}, {kIdMS, 1.0}};
+        {kIdMS, 1.0}, {kIdPower, 0.0}, {kIdChannel, 0.25}, {kIdPower, 1.0}};
     EXPECT_EQ(editor.notices, expected);
     for (std::thread::id thread : editor.threads)
         EXPECT_EQ(thread, std::this_thread::get_id());

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace Velmarin {
+
+// A call of the host's into the plug-in, while it runs on the calling thread.
+// A host may call again from inside any callback the plug-in makes, so calls
+// nest; what would pull objects from under a call still running (freeing the
+// editor it draws or reports with) waits until the outermost call on the
+// thread has returned. A call sits in the frame that made it, chained from a
+// thread-local pointer: making one allocates nothing and takes no lock, so
+// the audio thread may make one too.
+class RunningHostCall {
+public:
+    RunningHostCall();
+    ~RunningHostCall();
+
+    RunningHostCall(const RunningHostCall&) = delete;
+    RunningHostCall& operator=(const RunningHostCall&) = delete;
+    // Only a frame may hold a call, so the chain unwinds in the order it grew.
+    static void* operator new(std::size_t) = delete;
+    static void* operator new[](std::size_t) = delete;
+
+    // Runs work once the outermost host call running on this thread has
+    // returned, or at once when none runs.
+    static void afterOutermost(std::function<void()> work);
+
+private:
+    RunningHostCall* const enclosing;
+    // Kept by the outermost call only.
+    std::vector<std::function<void()>> deferred;
+};
+
+} // namespace Velmarin
