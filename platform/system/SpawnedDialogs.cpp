@@ -16,6 +16,19 @@ std::string startingPath(const FileRequest& request)
     return start;
 }
 
+// zenity matches its patterns case-sensitively: this one lists a file
+// whose extension was typed in another case ("up.VEK") too.
+std::string anyCasePattern(const std::string& extension)
+{
+    std::string pattern = "*.";
+    for (const char c : extension) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        pattern += letter ? std::string{'[', static_cast<char>(c | 0x20), static_cast<char>(c & ~0x20), ']'}
+                          : std::string(1, c);
+    }
+    return pattern;
+}
+
 std::vector<std::string> zenityFileArguments(const std::string& program, const FileRequest& request)
 {
     std::vector<std::string> arguments{program, "--file-selection", "--title=" + request.title};
@@ -26,7 +39,7 @@ std::vector<std::string> zenityFileArguments(const std::string& program, const F
     const std::string start = startingPath(request);
     if (!start.empty())
         arguments.push_back("--filename=" + start);
-    arguments.push_back("--file-filter=" + request.description + " | *." + request.extension);
+    arguments.push_back("--file-filter=" + request.description + " | " + anyCasePattern(request.extension));
     return arguments;
 }
 

@@ -642,7 +642,9 @@ TEST_F(PresetBarEditor, SavedPresetFilesEndInTheirExtensionAndOnlyTheSystemLimit
         std::string chosen;
         std::string written;
     };
+    // An extension in other letters is the extension; a final dot is not doubled.
     for (const Case& save : {Case{folder / "plain", folder / "plain.vek"}, Case{folder / "kept.vek", folder / "kept.vek"},
+                             Case{folder / "up.VEK", folder / "up.VEK"}, Case{folder / "dot.", folder / "dot.vek"},
                              Case{deep + "/deep", deep + "/deep.vek"}}) {
         dialogs->answer = save.chosen;
         press(editor->savePresetButton, 1.f);
@@ -655,41 +657,47 @@ TEST_F(PresetBarEditor, SavedPresetFilesEndInTheirExtensionAndOnlyTheSystemLimit
 
     dialogs->answer = folder / std::string(1100, 'x');
     press(editor->savePresetButton, 1.f);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 3) << "only the saved files";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 5) << "only the saved files";
     EXPECT_EQ(dialogs->alerts.size(), 1u);
 }
 
 // The dialog asks before replacing the file it names. A name typed without
 // the extension leads to another file: replacing that one is asked here, and
-// a cancel leaves it, and the name the store remembers, as they were.
+// a cancel leaves it, and the name the store remembers, as they were. An
+// extension in capitals is the extension: the dialog asked about it.
 TEST_F(PresetBarEditor, ANameTypedWithoutItsExtensionAsksBeforeReplacingTheFileItLeadsTo)
 {
+    enum class Typed { Bare, FinalDot, Whole, Capitals };
     const struct {
         const char* what;
         const char* name;
-        bool typedWithExtension;
+        Typed typed;
         bool fileThere;
         bool confirms;
         bool asked;
     } cases[] = {
-        {"cancelled", "mine", false, true, false, true},
-        {"confirmed", "mine", false, true, true, true},
-        {"typed whole, so the dialog asked", "mine", true, true, false, false},
-        {"no file there", "new", false, false, false, false},
+        {"cancelled", "mine", Typed::Bare, true, false, true},
+        {"confirmed", "mine", Typed::Bare, true, true, true},
+        {"typed with a final dot", "mine", Typed::FinalDot, true, false, true},
+        {"typed whole, so the dialog asked", "mine", Typed::Whole, true, false, false},
+        {"typed in capitals, so the dialog asked", "mine", Typed::Capitals, true, false, false},
+        {"no file there", "new", Typed::Bare, false, false, false},
     };
     for (bool bank : {true, false}) {
         VSTGUI::CControl* button = bank ? editor->saveBankButton : editor->savePresetButton;
         const std::string extension = bank ? ".vkb" : ".vek";
+        const std::string capitals = bank ? ".VKB" : ".VEK";
         for (const auto& c : cases) {
             SCOPED_TRACE(c.what + extension);
-            const std::string target = folder / (c.name + extension);
+            const std::string target = folder / (c.name + (c.typed == Typed::Capitals ? capitals : extension));
             std::filesystem::remove(target);
             if (c.fileThere)
                 writeWholeFile(target, {'o', 'l', 'd'});
             const std::string rememberedBefore = bank ? store.getSzBankFile() : store.getSzPresetFile();
             dialogs->questions.clear();
             dialogs->confirms = c.confirms;
-            dialogs->answer = c.typedWithExtension ? target : folder / c.name;
+            const std::string typedEnding[] = {"", ".", extension, capitals};
+            dialogs->answer = folder / (c.name + typedEnding[static_cast<int>(c.typed)]);
             press(button, 1.f);
             const std::vector<std::string> question{std::string("The ") + (bank ? "bank" : "preset") + " file\n\""
                                                     + target + "\"\nalready exists. Do you want to replace it? [Replace]"};

@@ -49,7 +49,7 @@ TEST(SpawnedDialogs, ChooseFileHandsEveryArgumentOverWithoutAShell)
     } cases[] = {
         {"echo", "no-such-kdialog-here",
          "--file-selection --title=Save \"my\" $HOME; preset --save --confirm-overwrite "
-         "--filename=/tmp/a b/x.vek --file-filter=VEK Preset | *.vek"},
+         "--filename=/tmp/a b/x.vek --file-filter=VEK Preset | *.[vV][eE][kK]"},
         {"no-such-zenity-here", "echo",
          "--title Save \"my\" $HOME; preset --getsavefilename /tmp/a b/x.vek VEK Preset (*.vek)"},
     };
