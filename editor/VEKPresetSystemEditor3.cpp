@@ -725,7 +725,7 @@ void VEKPresetSystemEditor3::askToReplace(bool bank, const std::string& path)
     keepDialogsAboveTheHost();
     const std::string question = std::string("The ") + (bank ? "bank" : "preset") + " file\n\"" + path
                                  + "\"\nalready exists. Do you want to replace it?";
-    if (!dialogs->askToConfirm(question, "Replace", [this, bank, path] { saveTo(bank, path); }))
+    if (!dialogs->askToConfirm(Edition::kProductName, question, "Replace", [this, bank, path] { saveTo(bank, path); }))
         showMessage(kNoDialogProgram);
 }
 
@@ -780,7 +780,7 @@ void VEKPresetSystemEditor3::alert(const std::string& text)
 {
     if (dialogs && !dialogs->isDialogOpen()) {
         keepDialogsAboveTheHost();
-        if (dialogs->showMessageAlert(text))
+        if (dialogs->showMessageAlert(Edition::kProductName, text))
             return;
     }
     showMessage(text);

@@ -99,17 +99,21 @@ bool SpawnedDialogs::chooseFile(const FileRequest& request, FileChosen answer)
     return true;
 }
 
-bool SpawnedDialogs::showMessageAlert(const std::string& text)
+bool SpawnedDialogs::showMessageAlert(const std::string& title, const std::string& text)
 {
-    return startDialog({zenityProgram, "--warning", "--no-markup", "--ok-label=OK", "--text=" + text},
-                       {kdialogProgram, "--sorry", text}, false);
+    return startDialog(
+        {zenityProgram, "--warning", "--title=" + title, "--no-markup", "--ok-label=OK", "--text=" + text},
+        {kdialogProgram, "--title", title, "--sorry", text}, false);
 }
 
-bool SpawnedDialogs::askToConfirm(const std::string& text, const std::string& confirmLabel, Confirmed answer)
+bool SpawnedDialogs::askToConfirm(const std::string& title, const std::string& text, const std::string& confirmLabel,
+                                  Confirmed answer)
 {
-    if (!startDialog({zenityProgram, "--question", "--no-markup", "--ok-label=" + confirmLabel,
+    if (!startDialog({zenityProgram, "--question", "--title=" + title, "--no-markup", "--ok-label=" + confirmLabel,
                       "--cancel-label=Cancel", "--text=" + text},
-                     {kdialogProgram, "--warningcontinuecancel", text, "--continue-label", confirmLabel}, false))
+                     {kdialogProgram, "--title", title, "--warningcontinuecancel", text, "--continue-label",
+                      confirmLabel},
+                     false))
         return false;
     confirmed = std::move(answer);
     return true;

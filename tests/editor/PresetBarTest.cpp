@@ -50,13 +50,16 @@ public:
             chosen(*answer);
         return true;
     }
-    bool showMessageAlert(const std::string& text) override
+    bool showMessageAlert(const std::string& title, const std::string& text) override
     {
+        titles.push_back(title);
         alerts.push_back(text);
         return true;
     }
-    bool askToConfirm(const std::string& text, const std::string& confirmLabel, Confirmed confirmed) override
+    bool askToConfirm(const std::string& title, const std::string& text, const std::string& confirmLabel,
+                      Confirmed confirmed) override
     {
+        titles.push_back(title);
         questions.push_back(text + " [" + confirmLabel + "]");
         if (confirms)
             confirmed();
@@ -79,6 +82,8 @@ public:
     std::vector<FileRequest> requests;
     std::vector<std::string> questions;
     std::vector<std::string> alerts;
+    // Of the alerts and questions, in the order they were started.
+    std::vector<std::string> titles;
     std::vector<std::string> opened;
 };
 
@@ -710,6 +715,22 @@ TEST_F(PresetBarEditor, ANameTypedWithoutItsExtensionAsksBeforeReplacingTheFileI
             EXPECT_TRUE(dialogs->alerts.empty());
         }
     }
+}
+
+// Like the file dialogs, the alert and the replace question bear a title:
+// the edition's name.
+TEST_F(PresetBarEditor, TheAlertAndTheReplaceQuestionBearTheEditionsName)
+{
+    const std::string edition = Edition::kIsStereo ? "VEK K84se" : "VEK K84";
+    dialogs->answer = folder / "missing.vkb";
+    press(editor->loadBankButton, 1.f);
+    writeWholeFile(folder / "mine.vkb", {'o', 'l', 'd'});
+    dialogs->answer = folder / "mine";
+    dialogs->confirms = false;
+    press(editor->saveBankButton, 1.f);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    ASSERT_EQ(dialogs->questions.size(), 1u);
+    EXPECT_EQ(dialogs->titles, (std::vector<std::string>{edition, edition}));
 }
 
 // Offering a remembered name with its extension leaves the name the store
