@@ -145,13 +145,27 @@ std::string settingsAlert(const std::string& action, const std::string& folder)
     return "Could not " + action + (folder.empty() ? "." : " in the settings folder:\n\"" + folder + "\"");
 }
 
+char asciiLowerCase(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // The name ending in exactly one "." and the extension, of whatever length.
+// An ending typed in another case is the extension, and stays as typed; a
+// name that ends in a dot lacks only the extension.
 std::string withExtension(const std::string& name, const std::string& extension)
 {
-    std::vector<char> buffer(name.begin(), name.end());
-    buffer.resize(name.size() + extension.size() + 2, 0);
+    std::string typed = name;
+    if (!typed.empty() && typed.back() == '.')
+        typed.pop_back();
+    // The ending is looked for in a lower-case copy, as long as the name:
+    // a result no longer than the name means it had the ending, and is the
+    // name up to its first one.
+    std::vector<char> buffer(typed.size() + extension.size() + 2, 0);
+    std::transform(typed.begin(), typed.end(), buffer.begin(), asciiLowerCase);
     forceExtension(buffer.data(), buffer.size(), extension.c_str());
-    return buffer.data();
+    const size_t forcedLength = std::strlen(buffer.data());
+    return forcedLength <= typed.size() ? typed.substr(0, forcedLength) : typed + "." + extension;
 }
 
 // A preset's name as a file name the user sees: a slash or a control
@@ -711,7 +725,7 @@ void VEKPresetSystemEditor3::askToReplace(bool bank, const std::string& path)
     keepDialogsAboveTheHost();
     const std::string question = std::string("The ") + (bank ? "bank" : "preset") + " file\n\"" + path
                                  + "\"\nalready exists. Do you want to replace it?";
-    if (!dialogs->askToConfirm(question, "Replace", [this, bank, path] { saveTo(bank, path); }))
+    if (!dialogs->askToConfirm(Edition::kProductName, question, "Replace", [this, bank, path] { saveTo(bank, path); }))
         showMessage(kNoDialogProgram);
 }
 
@@ -766,7 +780,7 @@ void VEKPresetSystemEditor3::alert(const std::string& text)
 {
     if (dialogs && !dialogs->isDialogOpen()) {
         keepDialogsAboveTheHost();
-        if (dialogs->showMessageAlert(text))
+        if (dialogs->showMessageAlert(Edition::kProductName, text))
             return;
     }
     showMessage(text);

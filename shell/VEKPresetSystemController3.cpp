@@ -19,7 +19,7 @@ tresult VEKPresetSystemController3::initialize(FUnknown* context)
     const tresult result = EditControllerEx1::initialize(context);
     if (result != kResultOk)
         return result;
-    szDir[0] = szBankFile[0] = szPresetFile[0] = 0;
+    lastDirectory = lastBankFile = lastPresetFile = RememberedName{};
     chunk.assign(Edition::kChunkBytes, 0);
     currentPreset = 0;
     bank.assign(Edition::kPresetCount, presetrecord{});
@@ -30,7 +30,7 @@ tresult VEKPresetSystemController3::initialize(FUnknown* context)
 
 tresult VEKPresetSystemController3::terminate()
 {
-    // Only a store that read the names at its start writes them back.
+    // Only a store that read the names at its start writes any back.
     if (!bank.empty())
         storePathsAndFilenames();
     bank = {};

@@ -50,9 +50,9 @@ public:
     // The bank's records, or null before initialize.
     presetrecord* getPrograms() { return bank.empty() ? nullptr : bank.data(); }
 
-    virtual char* getSzDir() { return szDir; }
-    virtual char* getSzBankFile() { return szBankFile; }
-    virtual char* getSzPresetFile() { return szPresetFile; }
+    virtual char* getSzDir() { return lastDirectory.text; }
+    virtual char* getSzBankFile() { return lastBankFile.text; }
+    virtual char* getSzPresetFile() { return lastPresetFile.text; }
 
     // reverse asks to read the file in the other byte order than it claims.
     // A refused file changes nothing, not even the folder and file name
@@ -77,6 +77,8 @@ public:
     // The start-up sequence: stored default bank, preset 0, stored default
     // preset, last folder and file names.
     virtual void loadDefaults();
+    // Stores only the folder and file names a load or save set since the
+    // start: another instance may have stored newer ones than those read then.
     virtual bool storePathsAndFilenames();
     virtual void recallPathsAndFilenames();
 
@@ -100,14 +102,25 @@ public:
     virtual void initPresets() {}
 
 private:
+    // A folder or file name offered by the next dialog, and whether a load or
+    // save of this store set it.
+    struct RememberedName {
+        char text[kPathBytes] = {};
+        bool set = false;
+    };
+
     static bool isPreset(int32 preset) { return preset >= 0 && preset < Edition::kPresetCount; }
     // Kind None when the header is one of ours of the kind asked for.
     static FileFailure examineHeader(newpresetheader& header, char kind, bool reverse, bool& swap);
     bool applyRecords(char kind, const char* records, int64 size, const newpresetheader& header, bool swap);
-    // Each keeps the file's folder and name in szDir and rememberedName once
-    // the file was read and applied, or written, where they fit.
-    bool loadFile(const char* path, char kind, bool reverse, char* rememberedName);
-    bool saveFile(const char* path, const std::vector<char>& buffer, char* rememberedName);
+    // Each keeps the file's folder and name in lastDirectory and
+    // rememberedName once the file was read and applied, or written.
+    bool loadFile(const char* path, char kind, bool reverse, RememberedName& rememberedName);
+    bool saveFile(const char* path, const std::vector<char>& buffer, RememberedName& rememberedName);
+    // Notes why the use of path failed, or keeps its folder and name unless
+    // either is too long to be recalled at the next start: then the last
+    // ones stay. Answers whether it succeeded.
+    bool finishUse(const char* path, FileFailure why, RememberedName& rememberedName);
     // Reads directory + name as a buffer of kind and applies it; what kept it
     // from being applied, if anything.
     FileFailure readFile(const char* directory, const char* name, char kind, bool reverse);
@@ -122,7 +135,7 @@ private:
     void writeHeader(std::vector<char>& buffer, char kind, int32 records, int32 current, int32 byteLength) const;
     void writePresetRecords(std::vector<char>& buffer, const presetrecord& preset, int32 index) const;
     // The preference keys of the last folder and file names, with their buffers.
-    std::array<std::pair<const char*, char*>, 3> pathsAndFilenames();
+    std::array<std::pair<const char*, RememberedName*>, 3> pathsAndFilenames();
 
     std::unique_ptr<Preferences> preferences;
     std::vector<presetrecord> bank;
@@ -130,9 +143,9 @@ private:
     // Written on the main thread, read where the host's setParameter arrives.
     std::atomic<int32> currentPreset{0};
     std::vector<char> chunk;
-    char szDir[kPathBytes] = {};
-    char szBankFile[kPathBytes] = {};
-    char szPresetFile[kPathBytes] = {};
+    RememberedName lastDirectory;
+    RememberedName lastBankFile;
+    RememberedName lastPresetFile;
     FileFailure failure;
 };
 

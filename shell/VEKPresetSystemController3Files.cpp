@@ -22,19 +22,14 @@ FileFailure readBytes(FILE* file, void* buffer, size_t count)
     return std::ferror(file) ? FileFailure::ofSystem(errno) : FileFailure::of(FileFailure::Kind::Damaged);
 }
 
-// Splits path into its folder and name and hands them to use; once use has
-// done its work, they are the folder and name to offer next, unless either
-// is too long to be kept for the next start: then the last ones stay.
+// Splits path into its folder and name and hands them to use.
 template <class Use>
-FileFailure useFile(const char* path, char* rememberedDirectory, char* rememberedName, Use use)
+FileFailure useFile(const char* path, Use use)
 {
     const auto parts = splitPath(path);
     if (!parts)
         return FileFailure::ofSystem(errno);
-    const FileFailure failure = use(parts->first.c_str(), parts->second.c_str());
-    if (failure.kind == FileFailure::Kind::None)
-        XPlatGetFileNameAndDir(path, rememberedName, rememberedDirectory);
-    return failure;
+    return use(parts->first.c_str(), parts->second.c_str());
 }
 
 } // namespace
@@ -74,30 +69,41 @@ FileFailure VEKPresetSystemController3::readFile(const char* directory, const ch
     return read;
 }
 
-bool VEKPresetSystemController3::loadFile(const char* path, char kind, bool reverse, char* rememberedName)
+bool VEKPresetSystemController3::loadFile(const char* path, char kind, bool reverse, RememberedName& rememberedName)
 {
     if (bank.empty())
         return refuse({});
-    failure = useFile(path, szDir, rememberedName, [&](const char* directory, const char* name) {
+    const FileFailure read = useFile(path, [&](const char* directory, const char* name) {
         return readFile(directory, name, kind, reverse);
     });
-    return failure.kind == FileFailure::Kind::None;
+    return finishUse(path, read, rememberedName);
 }
 
-bool VEKPresetSystemController3::saveFile(const char* path, const std::vector<char>& buffer, char* rememberedName)
+bool VEKPresetSystemController3::saveFile(const char* path, const std::vector<char>& buffer,
+                                          RememberedName& rememberedName)
 {
     if (buffer.empty())
         return refuse({});
-    failure = useFile(path, szDir, rememberedName, [&](const char* directory, const char* name) {
+    const FileFailure written = useFile(path, [&](const char* directory, const char* name) {
         return XPlatFileReplace(name, directory, buffer.data(), buffer.size()) ? FileFailure{}
                                                                                : FileFailure::ofSystem(errno);
     });
-    return failure.kind == FileFailure::Kind::None;
+    return finishUse(path, written, rememberedName);
+}
+
+bool VEKPresetSystemController3::finishUse(const char* path, FileFailure why, RememberedName& rememberedName)
+{
+    failure = why;
+    if (failure.kind != FileFailure::Kind::None)
+        return false;
+    if (XPlatGetFileNameAndDir(path, rememberedName.text, lastDirectory.text))
+        lastDirectory.set = rememberedName.set = true;
+    return true;
 }
 
 bool VEKPresetSystemController3::loadBank(const char* path, bool reverse)
 {
-    if (!loadFile(path, kBankKind, reverse, szBankFile))
+    if (!loadFile(path, kBankKind, reverse, lastBankFile))
         return false;
     // Whatever the bank names as current, a loaded bank starts at preset 0.
     setPresetNo(0);
@@ -106,17 +112,17 @@ bool VEKPresetSystemController3::loadBank(const char* path, bool reverse)
 
 bool VEKPresetSystemController3::saveBank(const char* path)
 {
-    return saveFile(path, BankToBuffer(), szBankFile);
+    return saveFile(path, BankToBuffer(), lastBankFile);
 }
 
 bool VEKPresetSystemController3::loadPreset(const char* path, bool reverse)
 {
-    return loadFile(path, kPresetKind, reverse, szPresetFile);
+    return loadFile(path, kPresetKind, reverse, lastPresetFile);
 }
 
 bool VEKPresetSystemController3::savePreset(const char* path)
 {
-    return saveFile(path, PresetToBuffer(), szPresetFile);
+    return saveFile(path, PresetToBuffer(), lastPresetFile);
 }
 
 } // namespace Steinberg::Vst

@@ -104,22 +104,25 @@ bool VEKPresetSystemController3::recallB()
     return readStoredBuffer(kMemoBKey, kPresetKind);
 }
 
-std::array<std::pair<const char*, char*>, 3> VEKPresetSystemController3::pathsAndFilenames()
+std::array<std::pair<const char*, VEKPresetSystemController3::RememberedName*>, 3>
+VEKPresetSystemController3::pathsAndFilenames()
 {
-    return {{{kDirectoryKey, szDir}, {kBankFileKey, szBankFile}, {kPresetFileKey, szPresetFile}}};
+    return {{{kDirectoryKey, &lastDirectory}, {kBankFileKey, &lastBankFile}, {kPresetFileKey, &lastPresetFile}}};
 }
 
 bool VEKPresetSystemController3::storePathsAndFilenames()
 {
     bool stored = true;
-    for (const auto& [key, text] : pathsAndFilenames())
-        stored = preferences->store(key, std::vector<char>(text, text + std::strlen(text))) && stored;
+    for (const auto& [key, name] : pathsAndFilenames())
+        if (name->set)
+            stored = preferences->store(key, std::vector<char>(name->text, name->text + std::strlen(name->text)))
+                     && stored;
     return stored;
 }
 
 void VEKPresetSystemController3::recallPathsAndFilenames()
 {
-    for (const auto& [key, text] : pathsAndFilenames()) {
+    for (const auto& [key, name] : pathsAndFilenames()) {
         const std::optional<std::vector<char>> value = preferences->read(key);
         if (!value)
             continue;
@@ -127,8 +130,8 @@ void VEKPresetSystemController3::recallPathsAndFilenames()
         const bool fits =
             value->size() <= kRememberedNameBytes && std::find(value->begin(), value->end(), 0) == value->end();
         const size_t length = fits ? value->size() : 0;
-        std::copy_n(value->begin(), length, text);
-        text[length] = 0;
+        std::copy_n(value->begin(), length, name->text);
+        name->text[length] = 0;
     }
 }
 

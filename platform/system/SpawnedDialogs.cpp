@@ -16,6 +16,19 @@ std::string startingPath(const FileRequest& request)
     return start;
 }
 
+// zenity matches its patterns case-sensitively: this one lists a file
+// whose extension was typed in another case ("up.VEK") too.
+std::string anyCasePattern(const std::string& extension)
+{
+    std::string pattern = "*.";
+    for (const char c : extension) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        pattern += letter ? std::string{'[', static_cast<char>(c | 0x20), static_cast<char>(c & ~0x20), ']'}
+                          : std::string(1, c);
+    }
+    return pattern;
+}
+
 std::vector<std::string> zenityFileArguments(const std::string& program, const FileRequest& request)
 {
     std::vector<std::string> arguments{program, "--file-selection", "--title=" + request.title};
@@ -26,7 +39,7 @@ std::vector<std::string> zenityFileArguments(const std::string& program, const F
     const std::string start = startingPath(request);
     if (!start.empty())
         arguments.push_back("--filename=" + start);
-    arguments.push_back("--file-filter=" + request.description + " | *." + request.extension);
+    arguments.push_back("--file-filter=" + request.description + " | " + anyCasePattern(request.extension));
     return arguments;
 }
 
@@ -86,17 +99,21 @@ bool SpawnedDialogs::chooseFile(const FileRequest& request, FileChosen answer)
     return true;
 }
 
-bool SpawnedDialogs::showMessageAlert(const std::string& text)
+bool SpawnedDialogs::showMessageAlert(const std::string& title, const std::string& text)
 {
-    return startDialog({zenityProgram, "--warning", "--no-markup", "--ok-label=OK", "--text=" + text},
-                       {kdialogProgram, "--sorry", text}, false);
+    return startDialog(
+        {zenityProgram, "--warning", "--title=" + title, "--no-markup", "--ok-label=OK", "--text=" + text},
+        {kdialogProgram, "--title", title, "--sorry", text}, false);
 }
 
-bool SpawnedDialogs::askToConfirm(const std::string& text, const std::string& confirmLabel, Confirmed answer)
+bool SpawnedDialogs::askToConfirm(const std::string& title, const std::string& text, const std::string& confirmLabel,
+                                  Confirmed answer)
 {
-    if (!startDialog({zenityProgram, "--question", "--no-markup", "--ok-label=" + confirmLabel,
+    if (!startDialog({zenityProgram, "--question", "--title=" + title, "--no-markup", "--ok-label=" + confirmLabel,
                       "--cancel-label=Cancel", "--text=" + text},
-                     {kdialogProgram, "--warningcontinuecancel", text, "--continue-label", confirmLabel}, false))
+                     {kdialogProgram, "--title", title, "--warningcontinuecancel", text, "--continue-label",
+                      confirmLabel},
+                     false))
         return false;
     confirmed = std::move(answer);
     return true;

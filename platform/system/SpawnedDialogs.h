@@ -15,8 +15,9 @@ public:
 
     void attachTo(unsigned long window) override { owner = window; }
     bool chooseFile(const FileRequest& request, FileChosen chosen) override;
-    bool showMessageAlert(const std::string& text) override;
-    bool askToConfirm(const std::string& text, const std::string& confirmLabel, Confirmed confirmed) override;
+    bool showMessageAlert(const std::string& title, const std::string& text) override;
+    bool askToConfirm(const std::string& title, const std::string& text, const std::string& confirmLabel,
+                      Confirmed confirmed) override;
     bool openDocument(const std::string& path, DocumentOpened opened) override;
     bool isDialogOpen() const override { return dialog.isRunning(); }
     bool isOpening() const override { return opener.isRunning(); }

@@ -40,12 +40,13 @@ public:
     // Each answers false when no program for it could be started.
     // chosen hears the chosen file's path; a cancelled dialog says nothing.
     virtual bool chooseFile(const FileRequest& request, FileChosen chosen) = 0;
-    // A warning with one "OK" button.
-    virtual bool showMessageAlert(const std::string& text) = 0;
+    // A warning with one "OK" button, in a window of that title.
+    virtual bool showMessageAlert(const std::string& title, const std::string& text) = 0;
     // A question with a button that confirms, labelled confirmLabel, and a
     // "Cancel" button. confirmed hears only the confirmation: a question
     // cancelled, closed, or whose answer was lost says nothing.
-    virtual bool askToConfirm(const std::string& text, const std::string& confirmLabel, Confirmed confirmed) = 0;
+    virtual bool askToConfirm(const std::string& title, const std::string& text, const std::string& confirmLabel,
+                              Confirmed confirmed) = 0;
     // Opens the document in the user's application for it; opened hears
     // whether that worked.
     virtual bool openDocument(const std::string& path, DocumentOpened opened) = 0;

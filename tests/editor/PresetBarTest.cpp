@@ -50,13 +50,16 @@ public:
             chosen(*answer);
         return true;
     }
-    bool showMessageAlert(const std::string& text) override
+    bool showMessageAlert(const std::string& title, const std::string& text) override
     {
+        titles.push_back(title);
         alerts.push_back(text);
         return true;
     }
-    bool askToConfirm(const std::string& text, const std::string& confirmLabel, Confirmed confirmed) override
+    bool askToConfirm(const std::string& title, const std::string& text, const std::string& confirmLabel,
+                      Confirmed confirmed) override
     {
+        titles.push_back(title);
         questions.push_back(text + " [" + confirmLabel + "]");
         if (confirms)
             confirmed();
@@ -79,6 +82,8 @@ public:
     std::vector<FileRequest> requests;
     std::vector<std::string> questions;
     std::vector<std::string> alerts;
+    // Of the alerts and questions, in the order they were started.
+    std::vector<std::string> titles;
     std::vector<std::string> opened;
 };
 
@@ -642,7 +647,9 @@ TEST_F(PresetBarEditor, SavedPresetFilesEndInTheirExtensionAndOnlyTheSystemLimit
         std::string chosen;
         std::string written;
     };
+    // An extension in other letters is the extension; a final dot is not doubled.
     for (const Case& save : {Case{folder / "plain", folder / "plain.vek"}, Case{folder / "kept.vek", folder / "kept.vek"},
+                             Case{folder / "up.VEK", folder / "up.VEK"}, Case{folder / "dot.", folder / "dot.vek"},
                              Case{deep + "/deep", deep + "/deep.vek"}}) {
         dialogs->answer = save.chosen;
         press(editor->savePresetButton, 1.f);
@@ -655,41 +662,47 @@ TEST_F(PresetBarEditor, SavedPresetFilesEndInTheirExtensionAndOnlyTheSystemLimit
 
     dialogs->answer = folder / std::string(1100, 'x');
     press(editor->savePresetButton, 1.f);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 3) << "only the saved files";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 5) << "only the saved files";
     EXPECT_EQ(dialogs->alerts.size(), 1u);
 }
 
 // The dialog asks before replacing the file it names. A name typed without
 // the extension leads to another file: replacing that one is asked here, and
-// a cancel leaves it, and the name the store remembers, as they were.
+// a cancel leaves it, and the name the store remembers, as they were. An
+// extension in capitals is the extension: the dialog asked about it.
 TEST_F(PresetBarEditor, ANameTypedWithoutItsExtensionAsksBeforeReplacingTheFileItLeadsTo)
 {
+    enum class Typed { Bare, FinalDot, Whole, Capitals };
     const struct {
         const char* what;
         const char* name;
-        bool typedWithExtension;
+        Typed typed;
         bool fileThere;
         bool confirms;
         bool asked;
     } cases[] = {
-        {"cancelled", "mine", false, true, false, true},
-        {"confirmed", "mine", false, true, true, true},
-        {"typed whole, so the dialog asked", "mine", true, true, false, false},
-        {"no file there", "new", false, false, false, false},
+        {"cancelled", "mine", Typed::Bare, true, false, true},
+        {"confirmed", "mine", Typed::Bare, true, true, true},
+        {"typed with a final dot", "mine", Typed::FinalDot, true, false, true},
+        {"typed whole, so the dialog asked", "mine", Typed::Whole, true, false, false},
+        {"typed in capitals, so the dialog asked", "mine", Typed::Capitals, true, false, false},
+        {"no file there", "new", Typed::Bare, false, false, false},
     };
     for (bool bank : {true, false}) {
         VSTGUI::CControl* button = bank ? editor->saveBankButton : editor->savePresetButton;
         const std::string extension = bank ? ".vkb" : ".vek";
+        const std::string capitals = bank ? ".VKB" : ".VEK";
         for (const auto& c : cases) {
             SCOPED_TRACE(c.what + extension);
-            const std::string target = folder / (c.name + extension);
+            const std::string target = folder / (c.name + (c.typed == Typed::Capitals ? capitals : extension));
             std::filesystem::remove(target);
             if (c.fileThere)
                 writeWholeFile(target, {'o', 'l', 'd'});
             const std::string rememberedBefore = bank ? store.getSzBankFile() : store.getSzPresetFile();
             dialogs->questions.clear();
             dialogs->confirms = c.confirms;
-            dialogs->answer = c.typedWithExtension ? target : folder / c.name;
+            const std::string typedEnding[] = {"", ".", extension, capitals};
+            dialogs->answer = folder / (c.name + typedEnding[static_cast<int>(c.typed)]);
             press(button, 1.f);
             const std::vector<std::string> question{std::string("The ") + (bank ? "bank" : "preset") + " file\n\""
                                                     + target + "\"\nalready exists. Do you want to replace it? [Replace]"};
@@ -702,6 +715,22 @@ TEST_F(PresetBarEditor, ANameTypedWithoutItsExtensionAsksBeforeReplacingTheFileI
             EXPECT_TRUE(dialogs->alerts.empty());
         }
     }
+}
+
+// Like the file dialogs, the alert and the replace question bear a title:
+// the edition's name.
+TEST_F(PresetBarEditor, TheAlertAndTheReplaceQuestionBearTheEditionsName)
+{
+    const std::string edition = Edition::kIsStereo ? "VEK K84se" : "VEK K84";
+    dialogs->answer = folder / "missing.vkb";
+    press(editor->loadBankButton, 1.f);
+    writeWholeFile(folder / "mine.vkb", {'o', 'l', 'd'});
+    dialogs->answer = folder / "mine";
+    dialogs->confirms = false;
+    press(editor->saveBankButton, 1.f);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    ASSERT_EQ(dialogs->questions.size(), 1u);
+    EXPECT_EQ(dialogs->titles, (std::vector<std::string>{edition, edition}));
 }
 
 // Offering a remembered name with its extension leaves the name the store

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -385,6 +386,56 @@ TEST_F(PluginEditorUnderXvfb, ClosingTheEffectEndsTheDialogItsEditorOpened)
 
     effect.reset();
     EXPECT_NE(kill(standIn.lastPid(), 0), 0) << "the dialog program was ended and reaped";
+}
+
+// Two instances, in one host's process and in two hosts': the other one
+// saves a bank through its editor and closes, then the first, started
+// before that save and using no file, closes. The folder and name of the
+// save are what the next instance finds.
+TEST_F(PluginEditorUnderXvfb, AnInstanceThatUsedNoFileLeavesTheFolderOfAnothersSave)
+{
+    const SavedEnvironmentVariable savedPath("PATH");
+    const std::string path = std::getenv("PATH");
+    const std::string settings = configHome.path() + "/" + kPreferencesApplicationId + "/";
+    TemporaryFolder saves;
+    for (bool inAnotherProcess : {false, true}) {
+        SCOPED_TRACE(inAnotherProcess ? "in another process" : "in the same process");
+        if (!effect)
+            effect = std::make_unique<HostedEffect>(library.createEffect(RecordingHost::callback));
+        StandInDialog standIn;
+        setenv("PATH", (standIn.directory() + ":" + path).c_str(), 1);
+        std::unique_ptr<HostedEffect> other;
+        int quit = -1;
+        pid_t otherHost = 0;
+        if (inAnotherProcess) {
+            otherHost = startQuittingHost(false, quit);
+            ASSERT_GT(otherHost, 0);
+        } else {
+            other = std::make_unique<HostedEffect>(library.createEffect(RecordingHost::callback));
+            ASSERT_EQ(1, other->dispatch(effEditOpen, 0, 0, hostWindow()));
+        }
+        auto step = [&] {
+            if (other)
+                other->dispatch(effEditIdle);
+        };
+        Window editorWindow = 0;
+        ASSERT_TRUE(stepUntil([&] { return isViewable(editorWindow = onlyChild(host)); }, step));
+        sendButton(editorWindow, ButtonPress, Button1, kSaveBankX, kBankButtonY);
+        sendButton(editorWindow, ButtonRelease, Button1, kSaveBankX, kBankButtonY);
+        ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, step));
+        const std::string bankFile = inAnotherProcess ? "two.vkb" : "one.vkb";
+        standIn.answer(saves / bankFile);
+        EXPECT_TRUE(stepUntil([&] { return std::filesystem::exists(saves / bankFile); }, step));
+        if (inAnotherProcess) {
+            EXPECT_EQ(quitAndReap(otherHost, quit), "exit status 0");
+        }
+        other.reset();
+        effect.reset();
+
+        const std::string folder = saves.path + "/";
+        EXPECT_EQ(readWholeFile(settings + "CurrDir"), std::vector<char>(folder.begin(), folder.end()));
+        EXPECT_EQ(readWholeFile(settings + "CurrBank"), std::vector<char>(bankFile.begin(), bankFile.end()));
+    }
 }
 
 // A host may close its last instance on a thread other than its GUI

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -201,6 +202,52 @@ TEST_F(StoreTest, FolderAndFileNamesAreKeptForTheNextInstance)
     EXPECT_STREQ(store->getSzBankFile(), "");
     EXPECT_STREQ(store->getSzPresetFile(), "one.vek");
     EXPECT_EQ(std::string(store->getSzDir()), folder.path + "/");
+}
+
+// Two instances on the same settings, as on two tracks: the first starts,
+// the other saves a bank and a preset into a folder of its own and closes,
+// then the first closes after what each case says. It writes over only the
+// names it set itself since it started; the others stay the newer ones.
+TEST_F(StoreTest, ClosingStoresOnlyTheNamesThisInstanceSetSinceItStarted)
+{
+    const std::string first = folder / "first/";
+    const std::string other = folder / "other/";
+    std::filesystem::create_directories(first);
+    std::filesystem::create_directories(other);
+    ASSERT_TRUE(store->saveBank((first + "a.vkb").c_str()));
+    ASSERT_TRUE(store->savePreset((first + "a.vek").c_str()));
+    using Names = std::array<std::string, 3>;
+    const struct {
+        const char* what;
+        std::string file;
+        bool (*use)(TestStore&, const std::string&);
+        Names stored;
+    } cases[] = {
+        {"used no file", "", nullptr, {other, "b.vkb", "p.vek"}},
+        {"loaded a bank", first + "a.vkb",
+         [](TestStore& s, const std::string& f) { return s.loadBank(f.c_str(), false); },
+         {first, "a.vkb", "p.vek"}},
+        {"saved a preset", first + "c.vek", [](TestStore& s, const std::string& f) { return s.savePreset(f.c_str()); },
+         {first, "b.vkb", "c.vek"}},
+        {"failed to save", folder / "missing/c.vek",
+         [](TestStore& s, const std::string& f) { return s.savePreset(f.c_str()); },
+         {other, "b.vkb", "p.vek"}},
+        {"was refused a preset file as a bank", first + "a.vek",
+         [](TestStore& s, const std::string& f) { return s.loadBank(f.c_str(), false); },
+         {other, "b.vkb", "p.vek"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        TestStore* otherInstance = start();
+        ASSERT_TRUE(otherInstance->saveBank((other + "b.vkb").c_str()));
+        ASSERT_TRUE(otherInstance->savePreset((other + "p.vek").c_str()));
+        stop(otherInstance);
+        if (c.use)
+            c.use(*store, c.file);
+        restart();
+        EXPECT_EQ((Names{store->getSzDir(), store->getSzBankFile(), store->getSzPresetFile()}), c.stored);
+    }
 }
 
 // A link from an entry to a FIFO or a device is a way to make the plug-in

@@ -49,7 +49,7 @@ TEST(SpawnedDialogs, ChooseFileHandsEveryArgumentOverWithoutAShell)
     } cases[] = {
         {"echo", "no-such-kdialog-here",
          "--file-selection --title=Save \"my\" $HOME; preset --save --confirm-overwrite "
-         "--filename=/tmp/a b/x.vek --file-filter=VEK Preset | *.vek"},
+         "--filename=/tmp/a b/x.vek --file-filter=VEK Preset | *.[vV][eE][kK]"},
         {"no-such-zenity-here", "echo",
          "--title Save \"my\" $HOME; preset --getsavefilename /tmp/a b/x.vek VEK Preset (*.vek)"},
     };
@@ -80,13 +80,48 @@ TEST(SpawnedDialogs, ADialogIsAttachedToTheWindowItWasGiven)
     }
 }
 
+// The alert and the question bear the title they are given, as the file
+// dialogs do, each program's own way; the stand-in logs what it was given.
+TEST(SpawnedDialogs, AnAlertAndAQuestionBearTheirTitle)
+{
+    using Arguments = std::vector<std::string>;
+    const struct {
+        const char* what;
+        bool zenity;
+        bool (*start)(SpawnedDialogs&);
+        Arguments arguments;
+    } cases[] = {
+        {"zenity's alert", true, [](SpawnedDialogs& d) { return d.showMessageAlert("VEK K84se", "Disk full"); },
+         {"--warning", "--title=VEK K84se", "--no-markup", "--ok-label=OK", "--text=Disk full"}},
+        {"kdialog's alert", false, [](SpawnedDialogs& d) { return d.showMessageAlert("VEK K84se", "Disk full"); },
+         {"--title", "VEK K84se", "--sorry", "Disk full"}},
+        {"zenity's question", true,
+         [](SpawnedDialogs& d) { return d.askToConfirm("VEK K84se", "Replace?", "Replace", [] {}); },
+         {"--question", "--title=VEK K84se", "--no-markup", "--ok-label=Replace", "--cancel-label=Cancel",
+          "--text=Replace?"}},
+        {"kdialog's question", false,
+         [](SpawnedDialogs& d) { return d.askToConfirm("VEK K84se", "Replace?", "Replace", [] {}); },
+         {"--title", "VEK K84se", "--warningcontinuecancel", "Replace?", "--continue-label", "Replace"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StandInDialog standIn;
+        SpawnedDialogs dialogs(c.zenity ? standIn.program() : "no-such-zenity-here",
+                               c.zenity ? "no-such-kdialog-here" : standIn.program(), "no-such-opener-here");
+        ASSERT_TRUE(c.start(dialogs));
+        ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [] {}));
+        EXPECT_EQ(standIn.lastArguments(), c.arguments);
+        dialogs.endAll();
+    }
+}
+
 TEST(SpawnedDialogs, CancelledOrMissingDialogChoosesNothing)
 {
     SpawnedDialogs cancelled("false", "no-such-kdialog-here");
     EXPECT_FALSE(answerOf(cancelled, FileRequest()));
     SpawnedDialogs missing("no-such-zenity-here", "no-such-kdialog-here");
     EXPECT_FALSE(missing.chooseFile(FileRequest(), [](const std::string&) { ADD_FAILURE(); }));
-    EXPECT_FALSE(missing.showMessageAlert("text"));
+    EXPECT_FALSE(missing.showMessageAlert("VEK K84", "text"));
     EXPECT_FALSE(missing.isDialogOpen());
 }
 
@@ -107,13 +142,13 @@ TEST(SpawnedDialogs, AQuestionIsConfirmedOnlyByItsConfirmingButton)
         SCOPED_TRACE(std::string(c.zenity) + " " + c.kdialog);
         SpawnedDialogs dialogs(c.zenity, c.kdialog, "no-such-opener-here");
         int confirmations = 0;
-        ASSERT_TRUE(dialogs.askToConfirm("Replace?", "Replace", [&] { ++confirmations; }));
+        ASSERT_TRUE(dialogs.askToConfirm("VEK K84", "Replace?", "Replace", [&] { ++confirmations; }));
         EXPECT_TRUE(stepUntil([&] { return !dialogs.isDialogOpen(); }, [&] { dialogs.poll(); }));
         dialogs.poll();
         EXPECT_EQ(confirmations, c.confirmed ? 1 : 0);
     }
     SpawnedDialogs missing("no-such-zenity-here", "no-such-kdialog-here");
-    EXPECT_FALSE(missing.askToConfirm("Replace?", "Replace", [] { ADD_FAILURE(); }));
+    EXPECT_FALSE(missing.askToConfirm("VEK K84", "Replace?", "Replace", [] { ADD_FAILURE(); }));
 }
 
 TEST(SpawnedDialogs, OpenDocumentReportsTheOpenersExitStatusOnceItEnds)
@@ -137,7 +172,7 @@ TEST(SpawnedDialogs, ANewDialogEndsTheOpenOneWhichAnswersNothing)
     ASSERT_TRUE(dialogs.chooseFile(FileRequest(), [](const std::string&) { ADD_FAILURE(); }));
     ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [] {}));
     const pid_t first = standIn.lastPid();
-    ASSERT_TRUE(dialogs.showMessageAlert("warning"));
+    ASSERT_TRUE(dialogs.showMessageAlert("VEK K84", "warning"));
     EXPECT_NE(kill(first, 0), 0);
     standIn.answer("/some/file");
     EXPECT_TRUE(stepUntil([&] { return !dialogs.isDialogOpen(); }, [&] { dialogs.poll(); }));
@@ -150,8 +185,8 @@ const struct {
     bool answersOnItsOutput;
 } kEachProgram[] = {
     {"file dialog", [](SpawnedDialogs& d) { return d.chooseFile(FileRequest(), [](const std::string&) {}); }, true},
-    {"alert", [](SpawnedDialogs& d) { return d.showMessageAlert("warning"); }, false},
-    {"question", [](SpawnedDialogs& d) { return d.askToConfirm("Replace?", "Replace", [] {}); }, false},
+    {"alert", [](SpawnedDialogs& d) { return d.showMessageAlert("VEK K84", "warning"); }, false},
+    {"question", [](SpawnedDialogs& d) { return d.askToConfirm("VEK K84", "Replace?", "Replace", [] {}); }, false},
     {"opener", [](SpawnedDialogs& d) { return d.openDocument("/nowhere", [](bool) {}); }, false},
 };
 
