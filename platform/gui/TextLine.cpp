@@ -59,14 +59,11 @@ void TextLine::splitIntoRuns(const std::string& text)
     }
     size_t byte = 0;
     const cairo_glyph_t* glyph = glyphs;
-    bool lastLacking = false;
     for (int i = 0; i < clusterCount; ++i) {
         const bool lacking = lacksAGlyph(glyph, clusters[i].num_glyphs);
-        if (runs.empty() || lacking != lastLacking)
-            runs.emplace_back();
+        if (runs.empty() || lacking != runs.back().lacksGlyphs)
+            runs.emplace_back().lacksGlyphs = lacking;
         runs.back().text.append(text, byte, static_cast<size_t>(clusters[i].num_bytes));
-        runs.back().lacksGlyphs = lacking;
-        lastLacking = lacking;
         byte += static_cast<size_t>(clusters[i].num_bytes);
         glyph += clusters[i].num_glyphs;
     }
