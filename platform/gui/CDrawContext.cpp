@@ -2,6 +2,7 @@
 
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/CairoBitmap.h"
+#include "platform/gui/TextLine.h"
 #include "platform/gui/Utf8.h"
 
 #include <cstring>
@@ -108,34 +109,31 @@ CCoord CDrawContext::getStringWidth(const char* string)
     if (!string)
         return 0;
     selectFont(true);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, wholeCharacters(string).c_str(), &extents);
-    return extents.x_advance;
+    return TextLine(cr, font, wholeCharacters(string)).getWidth();
 }
 
 void CDrawContext::drawString(const char* string, const CRect& rect, const CHoriTxtAlign hAlign, bool antialias)
 {
     if (!string || !*string)
         return;
-    const std::string characters = wholeCharacters(string);
     selectFont(antialias);
-    cairo_text_extents_t text;
-    cairo_text_extents(cr, characters.c_str(), &text);
+    const TextLine text(cr, font, wholeCharacters(string));
+    // The selected font's own height places the line, whatever other fonts
+    // draw characters it lacks.
     cairo_font_extents_t metrics;
     cairo_font_extents(cr, &metrics);
 
     double x = rect.left;
     if (hAlign == kCenterText)
-        x += (rect.getWidth() - text.x_advance) / 2;
+        x += (rect.getWidth() - text.getWidth()) / 2;
     else if (hAlign == kRightText)
-        x = rect.right - text.x_advance;
+        x = rect.right - text.getWidth();
     const double baseline = rect.top + rect.getHeight() / 2 + (metrics.ascent - metrics.descent) / 2;
 
     setSourceColor(cr, fontColor);
-    cairo_move_to(cr, x, baseline);
-    cairo_show_text(cr, characters.c_str());
+    text.show(x, baseline);
     if (font.getStyle() & kUnderlineFace) {
-        cairo_rectangle(cr, x, baseline + 1, text.x_advance, 1);
+        cairo_rectangle(cr, x, baseline + 1, text.getWidth(), 1);
         cairo_fill(cr);
     }
     cairo_new_path(cr);

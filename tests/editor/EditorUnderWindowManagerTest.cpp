@@ -353,6 +353,37 @@ TEST_F(EditorUnderWindowManager, AnotherProgramsCopyTakesTheClipboardOverForGood
     EXPECT_EQ(host, XGetSelectionOwner(display, clipboardAtom));
 }
 
+// The host names the preset in characters the editor's font lacks: drawn as
+// that font's box, the names of each pair would look alike on the screen.
+TEST_F(EditorUnderWindowManager, ANameInCharactersTheFontLacksShowsEachOfThem)
+{
+    auto nameRows = [&] {
+        const std::vector<uint32_t> shot = screenshot(editor, kEditorWidth, kNameY + 8);
+        return std::vector<uint32_t>(shot.end() - 16 * kEditorWidth, shot.end());
+    };
+    // Answers what the window shows once it no longer shows before.
+    auto shownAfterNaming = [&](const char* name, const std::vector<uint32_t>& before) {
+        effect->dispatch(effSetProgramName, 0, 0, const_cast<char*>(name));
+        std::vector<uint32_t> shown = before;
+        EXPECT_TRUE(idleUntil([&] { return (shown = nameRows()) != before; }))
+            << name << " looks as the name before it";
+        return shown;
+    };
+    const struct {
+        const char* one;
+        const char* other;
+    } pairs[] = {
+        {"Gr\xC3\xBC\xC3\x9F" "e \xE2\x9C\x93", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x9C\x97"},
+        {"\xE3\x83\x97\xE3\x83\xAA\xE3\x82\xBB\xE3\x83\x83\xE3\x83\x88",
+         "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE5\x90\x8D"},
+    };
+    for (const auto& pair : pairs) {
+        const std::vector<uint32_t> one = shownAfterNaming(pair.one, nameRows());
+        shownAfterNaming(pair.other, one);
+        EXPECT_EQ(pair.other, presetName());
+    }
+}
+
 // zenity complains on its standard error on a desktop without a session
 // bus, and a host shows its standard error to the user (Qtractor as red
 // lines in its messages): the dialog's goes nowhere. Nor does the dialog

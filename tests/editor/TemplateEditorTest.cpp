@@ -1017,5 +1017,35 @@ TEST_F(TemplateEditorTest, APresetSwitchedByTheWheelOrTheRockerLooksAsInAFreshEd
     }
 }
 
+// The host names the preset in characters the bar's font lacks: drawn as
+// that font's box, the names of each pair would look alike.
+TEST_F(TemplateEditorTest, ANameInCharactersTheFontLacksShowsEachOfThem)
+{
+    const CRect field = controlTaggedIn(frame(), 1000)->getViewSize();
+    auto shownAs = [&](const char* name) {
+        hosted->dispatch(effSetProgramName, 0, 0, const_cast<char*>(name));
+        wrapper->deliverPendingNotices();
+        const auto picture = pictureOf(frame());
+        std::vector<uint32_t> shown;
+        for (int y = static_cast<int>(field.top); y < static_cast<int>(field.bottom); ++y)
+            shown.insert(shown.end(), picture[y].begin() + static_cast<long>(field.left),
+                         picture[y].begin() + static_cast<long>(field.right));
+        return shown;
+    };
+    const struct {
+        const char* one;
+        const char* other;
+    } pairs[] = {
+        {"Gr\xC3\xBC\xC3\x9F" "e \xE2\x9C\x93", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x9C\x97"},
+        {"\xE3\x83\x97\xE3\x83\xAA\xE3\x82\xBB\xE3\x83\x83\xE3\x83\x88",
+         "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE5\x90\x8D"},
+    };
+    for (const auto& pair : pairs) {
+        const std::vector<uint32_t> one = shownAs(pair.one);
+        EXPECT_STREQ(pair.one, dynamic_cast<CVEKTextEdit*>(editor->presetBarControl(1000))->getText());
+        EXPECT_NE(one, shownAs(pair.other)) << pair.one << " and " << pair.other;
+    }
+}
+
 } // namespace
 

@@ -208,8 +208,10 @@ namespace {
 
 constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
 
-// The columns of the field's drawing over transparency that hold colour.
-std::vector<int> columnsWith(const TextField& field, uint32_t colour)
+// The columns of the field's drawing over transparency that hold a pixel
+// for which holds(pixel).
+template <class Predicate>
+std::vector<int> columnsWhere(const TextField& field, Predicate holds)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 40);
     {
@@ -219,12 +221,18 @@ std::vector<int> columnsWith(const TextField& field, uint32_t colour)
     std::vector<int> columns;
     for (int x = 0; x < 200; ++x)
         for (int y = 0; y < 40; ++y)
-            if (Pixels::at(surface, x, y) == colour) {
+            if (holds(Pixels::at(surface, x, y))) {
                 columns.push_back(x);
                 break;
             }
     cairo_surface_destroy(surface);
     return columns;
+}
+
+// The columns of the field's drawing over transparency that hold colour.
+std::vector<int> columnsWith(const TextField& field, uint32_t colour)
+{
+    return columnsWhere(field, [colour](uint32_t pixel) { return pixel == colour; });
 }
 
 } // namespace
@@ -246,6 +254,33 @@ TEST(TextField, DrawsTheSelectionOrTheCaretInTheirColours)
     const std::vector<int> caret = columnsWith(field, kRed);
     ASSERT_EQ(1u, caret.size());
     EXPECT_NEAR(selection.front(), caret[0], 1) << "the caret before the first letter";
+}
+
+TEST(TextField, TheSelectionAndTheCaretFollowTheGlyphsOfCharactersTheFontLacks)
+{
+    TextFieldStyle colours = style();
+    colours.textColor = CColor(255, 0, 0);
+    colours.selectionColor = CColor(0, 0, 255);
+    colours.selectedTextColor = CColor(0, 255, 0);
+    colours.caretColor = CColor(0, 0, 255);
+    const auto red = [](uint32_t pixel) { return (pixel & 0xFF0000) != 0; };
+    const auto green = [](uint32_t pixel) { return (pixel & 0x00FF00) != 0; };
+    // A check mark and two Japanese letters, none of them in the field's font.
+    TextField field(kFieldRect, "\xE2\x9C\x93\xE3\x81\x82\xE6\x97\xA5", colours);
+
+    const std::vector<int> selection = columnsWith(field, kBlue);
+    const std::vector<int> selected = columnsWhere(field, green);
+    ASSERT_FALSE(selected.empty());
+    EXPECT_TRUE(columnsWhere(field, red).empty()) << "text drawn beside the selection";
+    EXPECT_LE(selection.back() - selected.back(), 2) << "the selection ends where the text does";
+    EXPECT_LE(selected.front() - selection.front(), 2) << "and starts where it does";
+
+    field.onKeyDown(virtualKey(VKEY_END));
+    const std::vector<int> caret = columnsWith(field, kBlue);
+    const std::vector<int> text = columnsWhere(field, red);
+    ASSERT_EQ(1u, caret.size());
+    EXPECT_GE(caret[0], text.back()) << "the caret after the last letter";
+    EXPECT_LE(caret[0], text.back() + 2);
 }
 
 TEST(TextField, ALineWiderThanTheFieldScrollsToKeepTheCaretInside)
