@@ -266,21 +266,6 @@ TEST_F(PluginTest, ProgramNamesAreThePresetNames)
     EXPECT_TRUE(host.calls().empty());
 }
 
-std::vector<char> chunkOf(HostedEffect& effect, VstInt32 isPreset = 0)
-{
-    void* data = nullptr;
-    const VstIntPtr size = effect.dispatch(effGetChunk, isPreset, 0, &data);
-    if (size <= 0 || !data)
-        return {};
-    const char* bytes = static_cast<const char*>(data);
-    return std::vector<char>(bytes, bytes + size);
-}
-
-VstIntPtr setChunk(HostedEffect& effect, std::vector<char> chunk)
-{
-    return effect.dispatch(effSetChunk, 0, static_cast<VstIntPtr>(chunk.size()), chunk.data());
-}
-
 TEST_F(PluginTest, TheChunkIsTheWholeBankWhicheverTheHostAsksFor)
 {
     const std::vector<char> bank = chunkOf(*effect, 0);
