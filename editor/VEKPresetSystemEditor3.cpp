@@ -449,7 +449,7 @@ void VEKPresetSystemEditor3::valueChanged(CControl* control)
 }
 
 // A value off the current preset's comes from the wheel and switches; else
-// the field holds a new name, of which the store keeps 23 characters.
+// the field holds a new name, of which the store keeps what fits.
 void VEKPresetSystemEditor3::onName(CControl& control)
 {
     VEKPresetSystemController3* presets = store();
@@ -457,9 +457,7 @@ void VEKPresetSystemEditor3::onName(CControl& control)
     if (preset != presets->getPresetNo()) {
         presets->setPresetNo(preset);
     } else if (auto* field = dynamic_cast<CVEKTextEdit*>(&control)) {
-        char name[Edition::kPresetNameBytes + 1] = {};
-        std::strncpy(name, field->getText(), Edition::kPresetNameBytes);
-        presets->setPresetName(name);
+        presets->setPresetName(field->getText());
     }
     sendNotice(kTagName, control.getValue());
 }

@@ -42,6 +42,7 @@ public:
 
     virtual int32 getPresetNo() const { return currentPreset.load(std::memory_order_relaxed); }
     virtual void setPresetNo(int32 preset);
+    // Keeps as much of name as the record holds, cut between characters.
     virtual void setPresetName(const char* name);
     // Copies the 24-byte name and a NUL: text must hold 25 bytes.
     virtual void getPresetName(char* text) const;

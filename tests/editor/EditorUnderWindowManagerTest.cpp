@@ -23,6 +23,7 @@
 #include "RecordingHost.h"
 #include "editions/Edition.h"
 #include "tests/platform/gui/ClipboardRequest.h"
+#include "tests/platform/gui/OtherClient.h"
 #include "tests/platform/gui/XvfbHost.h"
 #include "tests/platform/gui/XvfbWindowManager.h"
 #include "tests/support/SavedEnvironmentVariable.h"
@@ -153,9 +154,30 @@ protected:
         button(false);
         idle(5);
     }
+    // The key that types keysym: one the server's keyboard lacks is put on a
+    // keycode that has no symbol yet.
+    KeyCode keyTyping(KeySym keysym)
+    {
+        if (const KeyCode code = XKeysymToKeycode(display, keysym))
+            return code;
+        int first = 0, last = 0, perCode = 0;
+        XDisplayKeycodes(display, &first, &last);
+        KeySym* symbols = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perCode);
+        KeyCode spare = 0;
+        for (int code = last; code >= first && !spare; --code) {
+            const KeySym* of = symbols + (code - first) * perCode;
+            if (std::all_of(of, of + perCode, [](KeySym symbol) { return symbol == NoSymbol; }))
+                spare = static_cast<KeyCode>(code);
+        }
+        XFree(symbols);
+        if (spare)
+            XChangeKeyboardMapping(display, spare, 1, &keysym, 1);
+        XSync(display, False);
+        return spare;
+    }
     void type(KeySym keysym)
     {
-        const KeyCode code = XKeysymToKeycode(display, keysym);
+        const KeyCode code = keyTyping(keysym);
         XTestFakeKeyEvent(display, code, True, CurrentTime);
         XTestFakeKeyEvent(display, code, False, CurrentTime);
         XSync(display, False);
@@ -211,6 +233,7 @@ protected:
         effect->dispatch(effGetProgramName, 0, 0, name);
         return name;
     }
+    bool nameFieldIsOpen() { return onlyChild(editor) != 0; }
     TemporaryFolder configHome;
     const SavedEnvironmentVariable restoredPath{"PATH"};
     const std::string savedPath = std::getenv("PATH");
@@ -370,4 +393,59 @@ TEST_F(EditorUnderWindowManager, TheDialogProgramNeitherSpeaksToTheHostsErrorsNo
     EXPECT_EQ("/dev/null", standIn.descriptors()[STDERR_FILENO]);
     EXPECT_TRUE(stepUntil([&] { return standIn.descriptorNumbers() == std::vector<int>{0, 1, 2}; }, [] {}))
         << ::testing::PrintToString(standIn.descriptors());
+}
+
+namespace {
+
+// Fourteen two-byte letters, eight three-byte signs, six four-byte ones:
+// each longer than the 23 bytes a name keeps, typed or pasted. The name kept
+// ends at the last whole character.
+const struct LongName {
+    const char* what;
+    KeySym key;
+    std::string character;
+    int typed;
+    int kept;
+} kLongNames[] = {
+    // The keysyms from 0x1000100 on are 0x1000000 plus a Unicode character.
+    {"two-byte", XK_eacute, "\xC3\xA9", 14, 11},
+    {"three-byte", 0x10020AC, "\xE2\x82\xAC", 8, 7},
+    {"four-byte", 0x101F3B8, "\xF0\x9F\x8E\xB8", 6, 5},
+};
+
+std::string repeated(const std::string& text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
+} // namespace
+
+TEST_F(EditorUnderWindowManager, ALongNameTypedIsCutAtTheLastWholeCharacter)
+{
+    for (const LongName& name : kLongNames) {
+        SCOPED_TRACE(name.what);
+        ASSERT_TRUE(openTheNameField());
+        for (int i = 0; i < name.typed; ++i)
+            type(name.key);
+        type(XK_Return);
+        EXPECT_TRUE(idleUntil([&] { return !nameFieldIsOpen(); }));
+        EXPECT_EQ(presetName(), repeated(name.character, name.kept));
+    }
+}
+
+TEST_F(EditorUnderWindowManager, ALongNamePastedIsCutAtTheLastWholeCharacter)
+{
+    for (const LongName& name : kLongNames) {
+        SCOPED_TRACE(name.what);
+        OtherClient copiedElsewhere(server.getDisplay(), repeated(name.character, name.typed));
+        ASSERT_TRUE(openTheNameField());
+        typeWithControl(XK_v);
+        EXPECT_TRUE(idleUntil([&] { return copiedElsewhere.requestsSeen() > 0; })) << "the paste asked";
+        type(XK_Return);
+        EXPECT_TRUE(idleUntil([&] { return !nameFieldIsOpen(); }));
+        EXPECT_EQ(presetName(), repeated(name.character, name.kept));
+    }
 }
