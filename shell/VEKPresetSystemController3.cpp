@@ -57,6 +57,7 @@ void VEKPresetSystemController3::setPresetNo(int32 preset)
     if (bank.empty() || !isPreset(preset))
         return;
     currentPreset = preset;
+    presetSwitches.fetch_add(1, std::memory_order_relaxed);
     for (int32 id = 0; id < Edition::kNumParams; ++id) {
         const ParamValue value = recordValue(bank[static_cast<size_t>(preset)], id);
         setParamNormalized(static_cast<ParamID>(id), value);
