@@ -457,6 +457,8 @@ TEST_F(EditorUnderWindowManager, ANameTypedWhileTheHostRestoresASessionRenamesNo
         if (way.returnFromTheHost)
             effect->dispatch(effEditKeyDown, 0, VKEY_RETURN);
         EXPECT_TRUE(idleUntil([&] { return !nameFieldIsOpen(); })) << "the field ended";
+        EXPECT_FALSE(pointerIsGrabbed());
+        EXPECT_FALSE(keyboardIsGrabbed());
         type(XK_Return);
         EXPECT_EQ(presetName(), before[5]);
         EXPECT_EQ(presetNames(), before);
