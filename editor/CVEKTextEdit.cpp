@@ -97,6 +97,17 @@ void CVEKTextEdit::initMAC()
     }
 }
 
+void CVEKTextEdit::dropEdit()
+{
+    if (!beingEdited)
+        return;
+    CFrame* frame = getFrame();
+    if (frame && frame->getTextField())
+        frame->closePopup();
+    beingEdited = false;
+    setDirty(true);
+}
+
 CRect CVEKTextEdit::editFieldRect() const
 {
     const float fontSize = static_cast<float>(font.getSize());

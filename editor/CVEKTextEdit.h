@@ -45,6 +45,9 @@ public:
 
     // Opens the native field, unless it is open already.
     void initMAC();
+    // Closes the open field and drops what was typed in it; the listener
+    // hears nothing, since the caller is the one ending the edit.
+    void dropEdit();
 
 private:
     void textFieldEnded(const std::string& text, bool confirmed) override;

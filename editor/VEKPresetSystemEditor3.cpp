@@ -355,9 +355,11 @@ void VEKPresetSystemEditor3::openPresetBar(CViewContainer* container)
     VEKPresetSystemController3* presets = store();
     if (!container || !presets)
         return;
+    shownSwitches = presets->getPresetSwitches();
     const int32 current = presets->getPresetNo();
     char name[Edition::kPresetNameBytes + 1] = {};
     presets->getPresetName(name);
+    shownName = name;
     for (int i = 0; i < kRowCount; ++i) {
         controls[i] = makeControl(kPresetBar[i], container, current, name);
         container->addView(controls[i]);
@@ -463,17 +465,25 @@ void VEKPresetSystemEditor3::valueChanged(CControl* control)
 }
 
 // A value off the current preset's comes from the wheel and switches; else
-// the field holds a new name, of which the store keeps 23 characters.
+// the field holds a name, of which the store keeps what fits. A name left as
+// it was shown, by Escape or unchanged, renames nothing: the host may have
+// renamed the preset meanwhile.
 void VEKPresetSystemEditor3::onName(CControl& control)
 {
     VEKPresetSystemController3* presets = store();
+    // The preset shown was switched, or its bank replaced, on another thread,
+    // and the notice is still on its way: the value and the text stand for
+    // a preset that is gone.
+    if (presets->getPresetSwitches() != shownSwitches) {
+        refresh(Notice::Bank, 0.f);
+        return;
+    }
     const int32 preset = presetOfFieldValue(control.getValue());
     if (preset != presets->getPresetNo()) {
         presets->setPresetNo(preset);
     } else if (auto* field = dynamic_cast<CVEKTextEdit*>(&control)) {
-        char name[Edition::kPresetNameBytes + 1] = {};
-        std::strncpy(name, field->getText(), Edition::kPresetNameBytes);
-        presets->setPresetName(name);
+        if (shownName != field->getText())
+            presets->setPresetName(field->getText());
     }
     sendNotice(kTagName, control.getValue());
 }
@@ -584,25 +594,47 @@ void VEKPresetSystemEditor3::showInNameField(float value, const std::string& nam
         return;
     nameField->setValue(value);
     nameField->setText(name.c_str());
+    shownName = name;
 }
 
 void VEKPresetSystemEditor3::setParameter(ParamID id, ParamValue value)
 {
-    VEKPresetSystemController3* presets = store();
-    const Row* row = rowOf(static_cast<int32>(id));
-    if (!presets || !presetMenu || !row)
+    if (!store())
         return;
+    dropNameTypedForAnotherPreset();
+    if (const Row* row = rowOf(static_cast<int32>(id)))
+        refresh(row->notice, static_cast<float>(value));
+}
+
+// A name is typed for the preset the field showed when it opened. Every
+// switch, those of a loaded bank or chunk included, is followed by notices:
+// at the first, what was typed for the preset before it goes, as with Escape.
+void VEKPresetSystemEditor3::dropNameTypedForAnotherPreset()
+{
+    if (nameField && nameField->isBeingEdited() && store()->getPresetSwitches() != shownSwitches)
+        nameField->dropEdit();
+}
+
+void VEKPresetSystemEditor3::refresh(Notice notice, float value)
+{
+    VEKPresetSystemController3* presets = store();
+    if (!presetMenu)
+        return;
+    // Counted before the names are read: a switch made while they are read
+    // is caught at its own notice.
+    const uint32 switches = presets->getPresetSwitches();
     const int32 current = presets->getPresetNo();
-    switch (row->notice) {
-    case Notice::Name: showPreset(current, false, static_cast<float>(value)); break;
+    switch (notice) {
+    case Notice::Name: showPreset(current, false, value); break;
     case Notice::Entry: showPreset(current, false, fieldValue(current)); break;
     case Notice::Chosen:
         presetMenu->setCurrent(current);
         showInNameField(fieldValue(current), presetMenu->getEntry(current));
         break;
     case Notice::Bank: showPreset(current, true, fieldValue(current)); break;
-    case Notice::None: break;
+    case Notice::None: return;
     }
+    shownSwitches = switches;
 }
 
 void VEKPresetSystemEditor3::showPreset(int32 preset, bool renameAll, float nameFieldValue)

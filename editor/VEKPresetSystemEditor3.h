@@ -158,6 +158,9 @@ private:
     void onManual(VSTGUI::CControl& control);
 
     void sendNotice(ParamID tag, ParamValue value = 0.0);
+    void dropNameTypedForAnotherPreset();
+    // Shows in the bar what the notice changed.
+    void refresh(Notice notice, float value);
     void showInNameField(float value, const std::string& name);
     void showPreset(int32 preset, bool renameAll, float fieldValue);
     void chooseAndLoad(bool bank, bool reversed);
@@ -181,6 +184,10 @@ private:
     VSTGUI::SharedPointer<CMessageOverlay> message;
     // One slot per row; the frame owns the controls.
     VSTGUI::CControl* controls[kRowCount] = {};
+    // The name the name field shows, and the store's count of switches when
+    // it was read.
+    std::string shownName;
+    uint32 shownSwitches = 0;
 
 protected:
     // The controls by name.

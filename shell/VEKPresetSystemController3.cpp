@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/gui/Utf8.h"
 #include "platform/system/FilePreferences.h"
 
 namespace Steinberg::Vst {
@@ -56,6 +57,7 @@ void VEKPresetSystemController3::setPresetNo(int32 preset)
     if (bank.empty() || !isPreset(preset))
         return;
     currentPreset = preset;
+    presetSwitches.fetch_add(1, std::memory_order_relaxed);
     for (int32 id = 0; id < Edition::kNumParams; ++id) {
         const ParamValue value = recordValue(bank[static_cast<size_t>(preset)], id);
         setParamNormalized(static_cast<ParamID>(id), value);
@@ -69,10 +71,15 @@ void VEKPresetSystemController3::setPresetNo(int32 preset)
     endEdit(0);
 }
 
+// A name the user typed or the host gave may be longer than the record holds;
+// cut inside a character, it would end in a byte that is no text.
 void VEKPresetSystemController3::setPresetName(const char* name)
 {
-    if (name && !bank.empty())
-        setRecordName(bank[static_cast<size_t>(currentPreset)], name);
+    if (!name || bank.empty())
+        return;
+    char kept[Edition::kPresetNameBytes] = {};
+    std::memcpy(kept, name, VSTGUI::utf8WholeCharactersWithin(name, sizeof kept - 1));
+    setRecordName(bank[static_cast<size_t>(currentPreset)], kept);
 }
 
 void VEKPresetSystemController3::getPresetName(char* text) const

@@ -42,6 +42,10 @@ public:
 
     virtual int32 getPresetNo() const { return currentPreset.load(std::memory_order_relaxed); }
     virtual void setPresetNo(int32 preset);
+    // Counts the switches, those that a loaded bank, preset, chunk or memory
+    // makes included; a rename is none. Any thread.
+    uint32 getPresetSwitches() const { return presetSwitches.load(std::memory_order_relaxed); }
+    // Keeps as much of name as the record holds, cut between characters.
     virtual void setPresetName(const char* name);
     // Copies the 24-byte name and a NUL: text must hold 25 bytes.
     virtual void getPresetName(char* text) const;
@@ -142,6 +146,7 @@ private:
     presetrecord initTemplate{};
     // Written on the main thread, read where the host's setParameter arrives.
     std::atomic<int32> currentPreset{0};
+    std::atomic<uint32> presetSwitches{0};
     std::vector<char> chunk;
     RememberedName lastDirectory;
     RememberedName lastBankFile;

@@ -1,5 +1,7 @@
 #include "platform/gui/Utf8.h"
 
+#include <cstring>
+
 namespace VSTGUI {
 
 Utf8Character utf8CharacterAt(const char* text, size_t available)
@@ -44,6 +46,22 @@ std::string utf8FromCode(char32_t c)
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
     return out;
+}
+
+size_t utf8WholeCharactersWithin(const char* text, size_t limit)
+{
+    constexpr size_t kLongestCharacter = 4;
+    // Enough bytes to see the whole of a character that starts before limit.
+    const size_t length = strnlen(text, limit + kLongestCharacter - 1);
+    if (length <= limit)
+        return length;
+    // The last character that starts before the limit decides: it fits or it goes.
+    for (size_t start = limit; start-- > 0 && limit - start < kLongestCharacter;) {
+        const Utf8Character c = utf8CharacterAt(text + start, length - start);
+        if (c.length != 0)
+            return start + c.length > limit ? start : limit;
+    }
+    return limit;
 }
 
 std::string latin1FromUtf8(const std::string& text)

@@ -18,6 +18,11 @@ Utf8Character utf8CharacterAt(const char* text, size_t available);
 
 std::string utf8FromCode(char32_t code);
 
+// How many of text's bytes, up to its NUL, to keep within limit bytes: all
+// of them when they fit, else limit, less the start of a character that the
+// limit would cut. Bytes that are no UTF-8 are counted as they are.
+size_t utf8WholeCharactersWithin(const char* text, size_t limit);
+
 // The X clipboard's STRING is Latin-1: characters beyond it, and bytes that
 // are no character, become '?'.
 std::string latin1FromUtf8(const std::string& text);

@@ -91,8 +91,9 @@ tresult VSTGUIEditor::onWheel(float distance)
         return kResultFalse;
     VSTGUI::CPoint where;
     frame->getCurrentMouseLocation(where);
-    return frame->onWheel(where, VSTGUI::kMouseWheelAxisY, distance, VSTGUI::CButtonState()) ? kResultOk
-                                                                                             : kResultFalse;
+    return frame->platformOnMouseWheel(where, VSTGUI::kMouseWheelAxisY, distance, VSTGUI::CButtonState())
+               ? kResultOk
+               : kResultFalse;
 }
 
 tresult VSTGUIEditor::onKeyDown(char16_t key, int16 keyCode, int16 modifiers)

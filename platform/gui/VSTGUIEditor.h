@@ -18,7 +18,8 @@ constexpr FIDString kPlatformTypeOffscreen = "VEKOffscreen";
 // subclass's frame on the parent and starts the idle timer, which notifies
 // the editor every idle-rate milliseconds from RunLoop::pump; a frame that
 // cannot open there leaves the view detached. Removing it stops the timer
-// and closes the frame. Keys and the wheel go to the frame.
+// and closes the frame. Keys and the wheel go to the frame as its window's
+// own do: while a popup is open, the keys to it and the wheel nowhere.
 // The kit's reference counting of the editor is the view's own.
 class VSTGUIEditor : public EditorView, public VSTGUI::VSTGUIEditorInterface, public VSTGUI::CBaseObject {
 public:

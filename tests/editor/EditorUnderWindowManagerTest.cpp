@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +25,9 @@
 #include "PresetBarPoints.h"
 #include "RecordingHost.h"
 #include "editions/Edition.h"
+#include "shell/newpresetheader.h"
 #include "tests/platform/gui/ClipboardRequest.h"
+#include "tests/platform/gui/OtherClient.h"
 #include "tests/platform/gui/XvfbHost.h"
 #include "tests/platform/gui/XvfbWindowManager.h"
 #include "tests/support/SavedEnvironmentVariable.h"
@@ -153,9 +158,30 @@ protected:
         button(false);
         idle(5);
     }
+    // The key that types keysym: one the server's keyboard lacks is put on a
+    // keycode that has no symbol yet.
+    KeyCode keyTyping(KeySym keysym)
+    {
+        if (const KeyCode code = XKeysymToKeycode(display, keysym))
+            return code;
+        int first = 0, last = 0, perCode = 0;
+        XDisplayKeycodes(display, &first, &last);
+        KeySym* symbols = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perCode);
+        KeyCode spare = 0;
+        for (int code = last; code >= first && !spare; --code) {
+            const KeySym* of = symbols + (code - first) * perCode;
+            if (std::all_of(of, of + perCode, [](KeySym symbol) { return symbol == NoSymbol; }))
+                spare = static_cast<KeyCode>(code);
+        }
+        XFree(symbols);
+        if (spare)
+            XChangeKeyboardMapping(display, spare, 1, &keysym, 1);
+        XSync(display, False);
+        return spare;
+    }
     void type(KeySym keysym)
     {
-        const KeyCode code = XKeysymToKeycode(display, keysym);
+        const KeyCode code = keyTyping(keysym);
         XTestFakeKeyEvent(display, code, True, CurrentTime);
         XTestFakeKeyEvent(display, code, False, CurrentTime);
         XSync(display, False);
@@ -210,6 +236,37 @@ protected:
         char name[kVstMaxProgNameLen + 1] = {};
         effect->dispatch(effGetProgramName, 0, 0, name);
         return name;
+    }
+    std::vector<std::string> presetNames()
+    {
+        std::vector<std::string> names;
+        for (int preset = 0; preset < kPresetCount; ++preset)
+            names.push_back(effect->text(effGetProgramNameIndexed, preset));
+        return names;
+    }
+    bool nameFieldIsOpen() { return onlyChild(editor) != 0; }
+    // Opens the name field over the name and types "mine", which replaces it.
+    void typeMineOverTheName()
+    {
+        ASSERT_TRUE(openTheNameField());
+        for (KeySym key : {XK_m, XK_i, XK_n, XK_e})
+            type(key);
+    }
+    // The bank as the host keeps it, with another current preset.
+    std::vector<char> chunkWithCurrent(int32_t preset)
+    {
+        std::vector<char> chunk = chunkOf(*effect);
+        std::memcpy(chunk.data() + kChunkPrefixBytes + offsetof(newpresetheader, currentPreset), &preset,
+                    sizeof preset);
+        return chunk;
+    }
+    void wheelOverTheName(unsigned button)
+    {
+        pointAt(kNameX, kNameY);
+        XTestFakeButtonEvent(display, button, True, CurrentTime);
+        XTestFakeButtonEvent(display, button, False, CurrentTime);
+        XSync(display, False);
+        idle(3);
     }
     TemporaryFolder configHome;
     const SavedEnvironmentVariable restoredPath{"PATH"};
@@ -427,4 +484,181 @@ TEST(TheTestsWindowManager, LeavesNothingInTheUsersHome)
     if (!managed)
         GTEST_SKIP() << "openbox could not be started on the test's X server; scripts/setup.sh installs it";
     EXPECT_EQ(std::set<std::string>{}, namesIn(usersHome.path));
+}
+
+// The user types a name over preset 0 while the host restores a session
+// whose current preset is 5 (or undoes to it), on its GUI thread or another:
+// the field ends as with Escape, and no preset is renamed. A Return the host
+// passes on before the next idle, while the notice of a restore made on
+// another thread still waits, renames nothing either, nor goes back to 0.
+TEST_F(EditorUnderWindowManager, ANameTypedWhileTheHostRestoresASessionRenamesNoPreset)
+{
+    const std::vector<char> onZero = chunkWithCurrent(0);
+    const std::vector<char> onFive = chunkWithCurrent(5);
+    const std::vector<std::string> before = presetNames();
+    auto restoreOnAnotherThread = [&] { std::thread([&] { setChunk(*effect, onFive); }).join(); };
+    const struct {
+        const char* what;
+        std::function<void()> restore;
+        bool returnFromTheHost;
+    } ways[] = {
+        {"on the GUI thread", [&] { setChunk(*effect, onFive); }, false},
+        {"on another thread", restoreOnAnotherThread, false},
+        {"on another thread, and the host passes Return on at once", restoreOnAnotherThread, true},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        ASSERT_EQ(setChunk(*effect, onZero), 0);
+        typeMineOverTheName();
+        way.restore();
+        if (way.returnFromTheHost)
+            effect->dispatch(effEditKeyDown, 0, VKEY_RETURN);
+        EXPECT_TRUE(idleUntil([&] { return !nameFieldIsOpen(); })) << "the field ended";
+        EXPECT_FALSE(pointerIsGrabbed());
+        EXPECT_FALSE(keyboardIsGrabbed());
+        type(XK_Return);
+        EXPECT_EQ(presetName(), before[5]);
+        EXPECT_EQ(presetNames(), before);
+    }
+}
+
+// The user steps to preset 3 and starts loading a bank; while its dialog is
+// open, the name is typed. Once the bank has loaded, the field has ended and
+// every preset has the name the file gave it.
+TEST_F(EditorUnderWindowManager, ANameTypedWhileABankLoadsRenamesNoPreset)
+{
+    const std::vector<char> original = chunkOf(*effect);
+    char fileName[] = "From the file";
+    effect->dispatch(effSetProgramName, 0, 0, fileName);
+    const std::vector<std::string> inTheFile = presetNames();
+    const std::vector<char> chunk = chunkOf(*effect);
+    TemporaryFolder files;
+    writeWholeFile(files / "bank.vkb", std::vector<char>(chunk.begin() + kChunkPrefixBytes, chunk.end()));
+    ASSERT_EQ(setChunk(*effect, original), 0);
+    for (int notch = 0; notch < 3; ++notch)
+        wheelOverTheName(Button4);
+    ASSERT_TRUE(idleUntil([&] { return presetName() == inTheFile[3]; }));
+
+    StandInDialog standIn;
+    useStandIn(standIn);
+    click(kLoadBankX, kBankButtonY);
+    ASSERT_TRUE(stepUntil([&] { return standIn.starts() == 1; }, [&] { idle(1); }));
+    typeMineOverTheName();
+    standIn.answer(files / "bank.vkb");
+    EXPECT_TRUE(idleUntil([&] { return !nameFieldIsOpen(); })) << "the field ended";
+    EXPECT_TRUE(idleUntil([&] { return presetName() == fileName; })) << "the bank loaded";
+    type(XK_Return);
+    EXPECT_EQ(presetNames(), inTheFile);
+}
+
+// While the field is open it holds the pointer, and a wheel over the editor
+// steps no preset: neither the wheel the server sends to the field nor one
+// the host passes on. The name typed goes to the preset it was typed for.
+TEST_F(EditorUnderWindowManager, TheWheelStepsNoPresetWhileANameIsTyped)
+{
+    const std::vector<std::string> before = presetNames();
+    const struct {
+        const char* what;
+        std::function<void()> wheel;
+    } wheels[] = {
+        {"the server's", [&] { wheelOverTheName(Button4); }},
+        {"the host's", [&] { effect->dispatch(effVendorSpecific, kVendorSpecificWheelIndex,
+                                              kVendorSpecificWheelValue, nullptr, 1.0f); }},
+    };
+    for (const auto& wheel : wheels) {
+        SCOPED_TRACE(wheel.what);
+        pointAt(kNameX, kNameY);
+        typeMineOverTheName();
+        wheel.wheel();
+        type(XK_Return);
+        EXPECT_TRUE(idleUntil([&] { return !nameFieldIsOpen(); }));
+        EXPECT_EQ(presetName(), "mine");
+        EXPECT_EQ(presetNames()[1], before[1]);
+        char original[kVstMaxProgNameLen + 1] = {};
+        before[0].copy(original, before[0].size());
+        effect->dispatch(effSetProgramName, 0, 0, original);
+    }
+}
+
+// The host renames the preset while the user types its name: a rename is no
+// switch. Return gives the preset the typed name, Escape leaves the host's,
+// whether the host renamed on its GUI thread or on another.
+TEST_F(EditorUnderWindowManager, AHostsRenameWhileANameIsTypedLeavesTheChoiceToTheUser)
+{
+    char hostsName[] = "The host's";
+    auto rename = [&] { effect->dispatch(effSetProgramName, 0, 0, hostsName); };
+    const struct {
+        const char* what;
+        std::function<void()> rename;
+        KeySym end;
+        std::string kept;
+    } cases[] = {
+        {"on the GUI thread, Return", rename, XK_Return, "mine"},
+        {"on the GUI thread, Escape", rename, XK_Escape, hostsName},
+        {"on another thread, Return", [&] { std::thread(rename).join(); }, XK_Return, "mine"},
+        {"on another thread, Escape", [&] { std::thread(rename).join(); }, XK_Escape, hostsName},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        typeMineOverTheName();
+        c.rename();
+        type(c.end);
+        EXPECT_TRUE(idleUntil([&] { return !nameFieldIsOpen(); }));
+        EXPECT_EQ(presetName(), c.kept);
+    }
+}
+
+namespace {
+
+// Fourteen two-byte letters, eight three-byte signs, six four-byte ones:
+// each longer than the 23 bytes a name keeps, typed or pasted. The name kept
+// ends at the last whole character.
+const struct LongName {
+    const char* what;
+    KeySym key;
+    std::string character;
+    int typed;
+    int kept;
+} kLongNames[] = {
+    // The keysyms from 0x1000100 on are 0x1000000 plus a Unicode character.
+    {"two-byte", XK_eacute, "\xC3\xA9", 14, 11},
+    {"three-byte", 0x10020AC, "\xE2\x82\xAC", 8, 7},
+    {"four-byte", 0x101F3B8, "\xF0\x9F\x8E\xB8", 6, 5},
+};
+
+std::string repeated(const std::string& text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
+} // namespace
+
+TEST_F(EditorUnderWindowManager, ALongNameTypedIsCutAtTheLastWholeCharacter)
+{
+    for (const LongName& name : kLongNames) {
+        SCOPED_TRACE(name.what);
+        ASSERT_TRUE(openTheNameField());
+        for (int i = 0; i < name.typed; ++i)
+            type(name.key);
+        type(XK_Return);
+        EXPECT_TRUE(idleUntil([&] { return !nameFieldIsOpen(); }));
+        EXPECT_EQ(presetName(), repeated(name.character, name.kept));
+    }
+}
+
+TEST_F(EditorUnderWindowManager, ALongNamePastedIsCutAtTheLastWholeCharacter)
+{
+    for (const LongName& name : kLongNames) {
+        SCOPED_TRACE(name.what);
+        OtherClient copiedElsewhere(server.getDisplay(), repeated(name.character, name.typed));
+        ASSERT_TRUE(openTheNameField());
+        typeWithControl(XK_v);
+        EXPECT_TRUE(idleUntil([&] { return copiedElsewhere.requestsSeen() > 0; })) << "the paste asked";
+        type(XK_Return);
+        EXPECT_TRUE(idleUntil([&] { return !nameFieldIsOpen(); }));
+        EXPECT_EQ(presetName(), repeated(name.character, name.kept));
+    }
 }

@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/CMessageOverlay.h"
@@ -27,6 +29,8 @@
 #include "platform/system/SpawnedDialogs.h"
 #include "shell/FactoryPresets.h"
 #include "shell/VEKPresetSystemController3.h"
+#include "shell/newpresetheader.h"
+#include "tests/platform/gui/Keys.h"
 #include "tests/support/SavedEnvironmentVariable.h"
 #include "tests/support/SmallFileSystem.h"
 #include "tests/support/FifoOrDevice.h"
@@ -39,14 +43,17 @@ using namespace Steinberg::Vst;
 
 namespace {
 
-// Answers at once with the next chosen path and records what was asked.
+// Answers with the next chosen path, at once or at the next poll, and
+// records what was asked.
 class FakeDialogs : public SystemDialogs {
 public:
     void attachTo(unsigned long) override {}
     bool chooseFile(const FileRequest& request, FileChosen chosen) override
     {
         requests.push_back(request);
-        if (answer)
+        if (answersAtNextPoll)
+            waiting = std::move(chosen);
+        else if (answer)
             chosen(*answer);
         return true;
     }
@@ -73,9 +80,15 @@ public:
     }
     bool isDialogOpen() const override { return false; }
     bool isOpening() const override { return false; }
-    void poll() override {}
-    void endAll() override {}
+    void poll() override
+    {
+        if (FileChosen chosen = std::exchange(waiting, nullptr); chosen && answer)
+            chosen(*answer);
+    }
+    void endAll() override { waiting = nullptr; }
 
+    bool answersAtNextPoll = false;
+    FileChosen waiting;
     std::optional<std::string> answer;
     bool opens = true;
     bool confirms = true;
@@ -172,6 +185,44 @@ protected:
         return name;
     }
     void idle() { editor->notify(nullptr, VSTGUI::CVSTGUITimer::kMsgTimer); }
+    // The name field opened by a click, as the user opens it, and its keys.
+    void clickTheName()
+    {
+        VSTGUI::CPoint where = editor->nameField->getViewSize().getCenter();
+        editor->nameField->localToFrame(where);
+        editor->getFrame()->platformOnMouseDown(where, VSTGUI::kLButton);
+        editor->getFrame()->platformOnMouseUp(where, VSTGUI::kLButton);
+    }
+    void key(const VSTGUI::VstKeyCode& pressed)
+    {
+        VSTGUI::VstKeyCode copy = pressed;
+        editor->getFrame()->platformOnKeyDown(copy);
+    }
+    void typeInTheName(const std::string& text)
+    {
+        for (const char c : text)
+            key(characterKey(static_cast<unsigned char>(c)));
+    }
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> all;
+        for (int32 preset = 0; preset < Edition::kPresetCount; ++preset) {
+            char name[Edition::kPresetNameBytes + 1] = {};
+            store.getPresetName(name, preset);
+            all.push_back(name);
+        }
+        return all;
+    }
+    // The store's chunk, as a host keeps it, with another current preset.
+    std::vector<char> chunkWithCurrent(int32 preset)
+    {
+        void* data = nullptr;
+        const int32 size = store.getVEKChunk(&data, false);
+        std::vector<char> chunk(static_cast<char*>(data), static_cast<char*>(data) + size);
+        std::memcpy(chunk.data() + Edition::kChunkPrefixBytes + offsetof(newpresetheader, currentPreset), &preset,
+                    sizeof preset);
+        return chunk;
+    }
     // The open menu, or null.
     VSTGUI::OptionMenuPopup* clickPresetMenu()
     {
@@ -262,9 +313,89 @@ TEST_F(PresetBarEditor, ConfirmedNameIsCutToWhatTheStoreKeeps)
     EXPECT_EQ(store.notices, std::vector<ParamID>{1000});
 }
 
+// The name is typed over preset 3. What may happen before Return or Escape:
+// a switch, or a bank replaced, ends the field as Escape does and renames
+// nothing; a rename or a value from the host is no switch. A notice still on
+// its way (the host worked on another thread, and the next idle brings it)
+// changes none of that.
+TEST_F(PresetBarEditor, ATypedNameGoesToThePresetItWasTypedForOrNowhere)
+{
+    store.setPresetNo(0);
+    store.setPresetName("From the bank file");
+    ASSERT_TRUE(store.saveBank((folder / "bank.vkb").c_str()));
+    store.setPresetName("From the preset file");
+    ASSERT_TRUE(store.savePreset((folder / "preset.vek").c_str()));
+    store.setPresetName("Default");
+    const std::vector<std::string> factory = names();
+    const std::vector<char> onFive = chunkWithCurrent(5);
+    const std::vector<char> onThree = chunkWithCurrent(3);
+    auto hostRenames = [&] {
+        store.setPresetName("The host's");
+        store.setParamNormalized(Edition::kIdPresetNamesChanged, 0.0);
+    };
+    auto loadFromDialog = [&](VSTGUI::CControl* button, const char* file) {
+        dialogs->answersAtNextPoll = true;
+        dialogs->answer = folder / file;
+        press(button, 1.f);
+        idle();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> meanwhile;
+        bool delivered;
+        VSTGUI::VstKeyCode end;
+        bool fieldEnded;
+        int32 current;
+        std::string currentName;
+    } cases[] = {
+        {"the host applies a chunk on preset 5", [&] { store.setVEKChunk(onFive.data(), onFive.size(), false); },
+         true, virtualKey(VKEY_RETURN), true, 5, factory[5]},
+        {"the host applies a chunk on preset 3", [&] { store.setVEKChunk(onThree.data(), onThree.size(), false); },
+         true, virtualKey(VKEY_RETURN), true, 3, factory[3]},
+        {"a bank file's dialog answers", [&] { loadFromDialog(editor->loadBankButton, "bank.vkb"); }, true,
+         virtualKey(VKEY_RETURN), true, 0, "From the bank file"},
+        {"a preset file's dialog answers", [&] { loadFromDialog(editor->loadPresetButton, "preset.vek"); }, true,
+         virtualKey(VKEY_RETURN), true, 3, "From the preset file"},
+        {"the host renames preset 3", hostRenames, true, virtualKey(VKEY_RETURN), false, 3, "Typed"},
+        {"the host renames preset 3, then Escape", hostRenames, true, virtualKey(VKEY_ESCAPE), false, 3,
+         "The host's"},
+        {"the host sets a value", [&] { editor->setParameter(0, 1.0); }, true, virtualKey(VKEY_RETURN), false, 3,
+         "Typed"},
+        {"the host applies a chunk on preset 5, unheard yet",
+         [&] { store.setVEKChunk(onFive.data(), onFive.size(), false); }, false, virtualKey(VKEY_RETURN), false, 5,
+         factory[5]},
+        {"the host renames preset 3, unheard yet, then Escape", hostRenames, false, virtualKey(VKEY_ESCAPE), false,
+         3, "The host's"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.setVEKChunk(onThree.data(), onThree.size(), false);
+        dialogs->answersAtNextPoll = false;
+        clickTheName();
+        typeInTheName("Typed");
+        ASSERT_TRUE(editor->nameField->isBeingEdited());
+        store.editor = c.delivered ? editor : nullptr;
+        c.meanwhile();
+        store.editor = editor;
+        EXPECT_EQ(editor->nameField->isBeingEdited(), !c.fieldEnded);
+        EXPECT_EQ(editor->getFrame()->getTextField() == nullptr, c.fieldEnded);
+        key(c.end);
+        EXPECT_FALSE(editor->nameField->isBeingEdited());
+        EXPECT_EQ(store.getPresetNo(), c.current);
+        EXPECT_EQ(currentName(), c.currentName);
+        const std::vector<std::string> after = names();
+        EXPECT_EQ(std::count(after.begin(), after.end(), "Typed"), c.currentName == "Typed" ? 1 : 0);
+        // Once the notice has come, the bar shows the preset that stands.
+        store.setParamNormalized(Edition::kIdPresetNamesChanged, 0.0);
+        EXPECT_EQ(editor->nameField->getText(), c.currentName);
+        EXPECT_EQ(editor->presetMenu->getCurrentIndex(), c.current);
+    }
+}
+
 TEST_F(PresetBarEditor, NameFieldValueEncodesThePresetAndTheWheelSwitches)
 {
     store.setPresetNo(5);
+    editor->setParameter(1001, 0.0);
     store.switches.clear();
     press(editor->nameField, 1.f);
     EXPECT_EQ(store.switches, std::vector<int32>{23});

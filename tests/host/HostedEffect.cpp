@@ -38,3 +38,18 @@ void HostedEffect::close()
         dispatch(effClose);
     effect = nullptr;
 }
+
+std::vector<char> chunkOf(HostedEffect& effect, VstInt32 isPreset)
+{
+    void* data = nullptr;
+    const VstIntPtr size = effect.dispatch(effGetChunk, isPreset, 0, &data);
+    if (size <= 0 || !data)
+        return {};
+    const char* bytes = static_cast<const char*>(data);
+    return std::vector<char>(bytes, bytes + size);
+}
+
+VstIntPtr setChunk(HostedEffect& effect, std::vector<char> chunk)
+{
+    return effect.dispatch(effSetChunk, 0, static_cast<VstIntPtr>(chunk.size()), chunk.data());
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/vst2/VstInterface.h"
 
@@ -29,3 +30,7 @@ public:
 private:
     AEffect* effect;
 };
+
+// The effect's chunk as the host keeps it (a copy), empty when there is none.
+std::vector<char> chunkOf(HostedEffect& effect, VstInt32 isPreset = 0);
+VstIntPtr setChunk(HostedEffect& effect, std::vector<char> chunk);

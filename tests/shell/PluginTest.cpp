@@ -266,19 +266,49 @@ TEST_F(PluginTest, ProgramNamesAreThePresetNames)
     EXPECT_TRUE(host.calls().empty());
 }
 
-std::vector<char> chunkOf(HostedEffect& effect, VstInt32 isPreset = 0)
+std::string repeated(const std::string& text, int times)
 {
-    void* data = nullptr;
-    const VstIntPtr size = effect.dispatch(effGetChunk, isPreset, 0, &data);
-    if (size <= 0 || !data)
-        return {};
-    const char* bytes = static_cast<const char*>(data);
-    return std::vector<char>(bytes, bytes + size);
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
 }
 
-VstIntPtr setChunk(HostedEffect& effect, std::vector<char> chunk)
+// A name longer than the 23 bytes a preset keeps loses the character the
+// cut would split, whatever its length; bytes that are no UTF-8 are kept as
+// before. The host reads back what the bank keeps, and the chunk carries it.
+TEST_F(PluginTest, AHostsLongNameIsCutAtTheLastWholeCharacter)
 {
-    return effect.dispatch(effSetChunk, 0, static_cast<VstIntPtr>(chunk.size()), chunk.data());
+    const struct {
+        const char* what;
+        std::string given;
+        std::string kept;
+    } cases[] = {
+        {"fourteen two-byte letters", repeated("\xC3\xA9", 14), repeated("\xC3\xA9", 11)},
+        {"three-byte characters", repeated("\xE2\x82\xAC", 8), repeated("\xE2\x82\xAC", 7)},
+        {"four-byte characters", repeated("\xF0\x9F\x8E\xB8", 6), repeated("\xF0\x9F\x8E\xB8", 5)},
+        {"a four-byte character ending on byte 23", "abc" + repeated("\xF0\x9F\x8E\xB8", 6),
+         "abc" + repeated("\xF0\x9F\x8E\xB8", 5)},
+        {"Latin-1", std::string(30, '\xE9'), std::string(23, '\xE9')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string given = c.given;
+        effect->dispatch(effSetProgramName, 0, 0, given.data());
+        EXPECT_EQ(effect->text(effGetProgramName), c.kept);
+        EXPECT_EQ(effect->text(effGetProgramNameIndexed, 0), c.kept);
+        std::unique_ptr<HostedEffect> restored = open();
+        ASSERT_EQ(setChunk(*restored, chunkOf(*effect)), 0);
+        EXPECT_EQ(restored->text(effGetProgramName), c.kept);
+    }
+
+    // A chunk's name is kept as the chunk stores it, even cut inside a character.
+    std::vector<char> chunk = chunkOf(*effect);
+    const std::string stored = repeated("\xC3\xA9", 11) + "\xC3";
+    // Preset 0's name follows the record's type, size and preset index.
+    std::memcpy(chunk.data() + kChunkPrefixBytes + kBufferHeaderBytes + 12, stored.c_str(), stored.size() + 1);
+    ASSERT_EQ(setChunk(*effect, chunk), 0);
+    EXPECT_EQ(effect->text(effGetProgramName), stored);
 }
 
 TEST_F(PluginTest, TheChunkIsTheWholeBankWhicheverTheHostAsksFor)

@@ -145,6 +145,14 @@ TEST_F(EditorFixture, KeysAndTheWheelReachTheFrameOnlyWhileOpen)
     editor->getFrame()->platformOnMouseMoved(where, 0);
     EXPECT_EQ(kResultOk, editor->onWheel(-1.f));
     EXPECT_EQ((Log{"key 97 0 1", "key 0 7 0", "wheel 30 -1.000000"}), take());
+
+    // As the window's own: while a text field is open, it takes the keys
+    // and the wheel steps nothing.
+    ASSERT_TRUE(editor->getFrame()->openTextField(CRect(0, 0, 120, 20), "Old", TextFieldStyle(), nullptr, nullptr));
+    EXPECT_EQ(kResultOk, editor->onKeyDown(u'a', 0, 0));
+    EXPECT_EQ(kResultOk, editor->onWheel(-1.f));
+    EXPECT_TRUE(take().empty());
+    EXPECT_EQ("a", editor->getFrame()->getTextField()->getText());
     editor->removed();
 }
 
