@@ -33,6 +33,7 @@ public:
     virtual void close();
     bool isOpen() const { return platformFrame != nullptr; }
 
+    // Draws and shows the frame at its new size, then resizes its window.
     virtual bool setSize(CCoord width, CCoord height);
     // The pointer's last known position in frame coordinates.
     virtual bool getCurrentMouseLocation(CPoint& where) const;
