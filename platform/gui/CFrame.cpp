@@ -82,11 +82,15 @@ bool CFrame::setSize(CCoord width, CCoord height)
     CRect newSize(size.left, size.top, size.left + width, size.top + height);
     setViewSize(newSize, false);
     setMouseableArea(newSize);
-    if (platformFrame) {
-        platformFrame->setSize(newSize);
-        createBackBuffer();
-    }
     invalid();
+    if (platformFrame) {
+        // The new picture is shown before the window takes its new size, and
+        // so before the host hears of it: the first picture a host can show
+        // at the new size is the new one, whenever it grows its own window.
+        createBackBuffer();
+        idle();
+        platformFrame->setSize(newSize);
+    }
     return true;
 }
 

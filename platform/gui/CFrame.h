@@ -36,6 +36,7 @@ public:
     void closeWindow();
     bool isOpen() const { return platformFrame != nullptr; }
 
+    // Draws and shows the frame at its new size, then resizes its window.
     virtual bool setSize(CCoord width, CCoord height);
     // The pointer's last known position in frame coordinates.
     virtual bool getCurrentMouseLocation(CPoint& where) const;

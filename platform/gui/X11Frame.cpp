@@ -69,7 +69,7 @@ X11Frame::X11Frame(IPlatformFrameCallback* callback, Display* display, Window wi
     : callback(callback),
       display(display),
       window(window),
-      presenter(display, window, attributes),
+      picture(std::make_unique<X11WindowPicture>(display, window, attributes)),
       clipboard(display, window)
 {
 }
@@ -77,6 +77,8 @@ X11Frame::X11Frame(IPlatformFrameCallback* callback, Display* display, Window wi
 X11Frame::~X11Frame()
 {
     popupWindow.reset();
+    // Its pixmap lives on the display, which closes below.
+    picture.reset();
     if (lastBackBuffer)
         cairo_surface_destroy(lastBackBuffer);
     if (!destroyed) {
@@ -141,7 +143,8 @@ void X11Frame::handle(XEvent& event, const CPoint& origin)
         break;
     case Expose: {
         const XExposeEvent& e = event.xexpose;
-        callback->platformInvalidRect(CRect(e.x, e.y, e.x + e.width, e.y + e.height));
+        if (!picture->paintsExposures())
+            callback->platformInvalidRect(CRect(e.x, e.y, e.x + e.width, e.y + e.height));
         break;
     }
     case ButtonPress:
@@ -246,7 +249,7 @@ void X11Frame::present(cairo_surface_t* backBuffer, const CRect& rect)
         lastBackBuffer = cairo_surface_reference(backBuffer);
     }
     X11ErrorTrap trap(display);
-    presenter.present(backBuffer, rect);
+    picture->present(backBuffer, rect);
     if (popupWindow && rect.rectOverlap(popupWindow->getArea()))
         popupWindow->paint(backBuffer);
 }

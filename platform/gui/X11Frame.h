@@ -8,8 +8,8 @@
 #include "platform/gui/DoubleClickDetector.h"
 #include "platform/gui/IPlatformFrame.h"
 #include "platform/gui/X11Clipboard.h"
-#include "platform/gui/X11ImagePresenter.h"
 #include "platform/gui/X11PopupWindow.h"
+#include "platform/gui/X11WindowPicture.h"
 
 namespace VSTGUI {
 
@@ -49,7 +49,7 @@ private:
     IPlatformFrameCallback* callback;
     Display* display;
     Window window;
-    X11ImagePresenter presenter;
+    std::unique_ptr<X11WindowPicture> picture;
     // The host destroyed its window, and this one with it.
     bool destroyed = false;
     DoubleClickDetector doubleClicks;

@@ -22,9 +22,8 @@ bool holdsWords(cairo_surface_t* image)
 
 } // namespace
 
-X11ImagePresenter::X11ImagePresenter(Display* display, Window window, const XWindowAttributes& attributes)
+X11ImagePresenter::X11ImagePresenter(Display* display, const XWindowAttributes& attributes)
     : display(display),
-      window(window),
       visual(attributes.visual),
       depth(attributes.depth),
       sendsCairoWords(takesCairoWords(display, attributes))
@@ -47,23 +46,33 @@ bool X11ImagePresenter::takesCairoWords(Display* display, const XWindowAttribute
     return wordPerPixel;
 }
 
-void X11ImagePresenter::present(cairo_surface_t* image, const CRect& rect) const
+void X11ImagePresenter::present(Drawable target, cairo_surface_t* image, const CRect& rect) const
 {
     cairo_surface_flush(image);
-    // A part of a pixel would blend the new pixel with the old one.
+    XRectangle pixels{};
+    if (!touchedPixels(image, rect, pixels))
+        return;
+    if (sendsCairoWords && holdsWords(image))
+        putImage(target, image, pixels.x, pixels.y, pixels.width, pixels.height);
+    else
+        fillThroughCairo(target, image, pixels.x, pixels.y, pixels.width, pixels.height);
+}
+
+// A part of a pixel would blend the new pixel with the old one.
+bool X11ImagePresenter::touchedPixels(cairo_surface_t* image, const CRect& rect, XRectangle& pixels)
+{
     const int left = std::max(0, static_cast<int>(std::floor(rect.left)));
     const int top = std::max(0, static_cast<int>(std::floor(rect.top)));
     const int right = std::min(cairo_image_surface_get_width(image), static_cast<int>(std::ceil(rect.right)));
     const int bottom = std::min(cairo_image_surface_get_height(image), static_cast<int>(std::ceil(rect.bottom)));
     if (right <= left || bottom <= top)
-        return;
-    if (sendsCairoWords && holdsWords(image))
-        putImage(image, left, top, right - left, bottom - top);
-    else
-        fillThroughCairo(image, left, top, right - left, bottom - top);
+        return false;
+    pixels = {static_cast<short>(left), static_cast<short>(top), static_cast<unsigned short>(right - left),
+              static_cast<unsigned short>(bottom - top)};
+    return true;
 }
 
-void X11ImagePresenter::putImage(cairo_surface_t* image, int x, int y, int width, int height) const
+void X11ImagePresenter::putImage(Drawable target, cairo_surface_t* image, int x, int y, int width, int height) const
 {
     // An image over cairo's own pixels, not copied; Xlib swaps the bytes
     // where the server wants another order. Nothing of it is Xlib's to free.
@@ -84,14 +93,15 @@ void X11ImagePresenter::putImage(cairo_surface_t* image, int x, int y, int width
     pixels.blue_mask = kBlueMask;
     if (!XInitImage(&pixels))
         return;
-    GC gc = XCreateGC(display, window, 0, nullptr);
-    XPutImage(display, window, gc, &pixels, x, y, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    GC gc = XCreateGC(display, target, 0, nullptr);
+    XPutImage(display, target, gc, &pixels, x, y, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
     XFreeGC(display, gc);
 }
 
-void X11ImagePresenter::fillThroughCairo(cairo_surface_t* image, int x, int y, int width, int height) const
+void X11ImagePresenter::fillThroughCairo(Drawable target, cairo_surface_t* image, int x, int y, int width,
+                                         int height) const
 {
-    cairo_surface_t* surface = cairo_xlib_surface_create(display, window, visual, cairo_image_surface_get_width(image),
+    cairo_surface_t* surface = cairo_xlib_surface_create(display, target, visual, cairo_image_surface_get_width(image),
                                                          cairo_image_surface_get_height(image));
     cairo_t* cr = cairo_create(surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);

@@ -81,7 +81,7 @@ std::unique_ptr<X11PopupWindow> X11PopupWindow::open(Display* display, Window fr
 
 X11PopupWindow::X11PopupWindow(Display* display, Window window, const XWindowAttributes& attributes,
                                const CRect& area, const std::shared_ptr<FramePopup>& popup)
-    : display(display), window(window), area(area), popup(popup), presenter(display, window, attributes)
+    : display(display), window(window), area(area), popup(popup), presenter(display, attributes)
 {
 }
 
@@ -138,7 +138,7 @@ void X11PopupWindow::paint(cairo_surface_t* frameBackBuffer)
         popup->draw(&context);
     }
     X11ErrorTrap trap(display);
-    presenter.present(image, CRect(0, 0, width, height));
+    presenter.present(window, image, CRect(0, 0, width, height));
     cairo_surface_destroy(image);
 }
 

@@ -107,9 +107,9 @@ protected:
         if (HasFatalFailure())
             return;
         // The first preset current, 2x off, TX14 off and on.
-        chunkWith[0] = chunk();
+        chunkWith[0] = chunkOf(*effect);
         effect->setParameter(kIdTX14, 1.0f);
-        chunkWith[1] = chunk();
+        chunkWith[1] = chunkOf(*effect);
         effect->setParameter(kIdTX14, 0.0f);
     }
 
@@ -141,7 +141,7 @@ protected:
             break;
         }
         case Reentry::kSetChunk:
-            setChunk(chunkWith[!tx14On()]);
+            setChunk(*effect, chunkWith[!tx14On()]);
             break;
         case Reentry::kSetProgram:
             effect->dispatch(effSetProgram, 0, 0);
@@ -182,14 +182,14 @@ protected:
             // From the first preset, which the chunk makes current, to the
             // second: the wheel steps through the presets where the pointer
             // is over the name.
-            setChunk(chunkWith[tx14On()]);
+            setChunk(*effect, chunkWith[tx14On()]);
             XWarpPointer(display, None, editorWindow, 0, 0, 0, 0, PresetBarPoints::kNameX, PresetBarPoints::kNameY);
             XSync(display, False);
             effect->dispatch(effVendorSpecific, kVendorSpecificWheelIndex, kVendorSpecificWheelValue, nullptr, 1.0f);
             break;
         case Trigger::kHostSetsAChunk:
             // One whose layout has another width.
-            setChunk(chunkWith[widthOfTheValues() == 394]);
+            setChunk(*effect, chunkWith[widthOfTheValues() == 394]);
             break;
         }
         EXPECT_TRUE(calledBack) << "the plug-in made callback " << callback << "; the host heard " << heard();

@@ -47,19 +47,6 @@ protected:
         }
     }
 
-    // The bank as the host saves it, and applies it again.
-    std::vector<char> chunk()
-    {
-        void* data = nullptr;
-        const auto size = static_cast<size_t>(effect->dispatch(effGetChunk, 0, 0, &data));
-        const char* bytes = static_cast<const char*>(data);
-        return std::vector<char>(bytes, bytes + size);
-    }
-    VstIntPtr setChunk(std::vector<char>& bytes)
-    {
-        return effect->dispatch(effSetChunk, 0, static_cast<VstIntPtr>(bytes.size()), bytes.data());
-    }
-
     int windowWidth(Window window)
     {
         XWindowAttributes attributes{};

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "PluginEditorHost.h"
@@ -235,9 +236,9 @@ TEST_F(PluginEditorUnderXvfb, AChunkOrAPresetAppliedOnTheGuiThreadLaysOutAsAnIdl
 {
     if constexpr (kIsStereo)
         GTEST_SKIP() << "the stereo editor has one layout";
-    std::vector<char> chunks[2] = {chunk(), {}};
+    std::vector<char> chunks[2] = {chunkOf(*effect), {}};
     effect->setParameter(kIdTX14, 1.0f);
-    chunks[1] = chunk();
+    chunks[1] = chunkOf(*effect);
     ASSERT_EQ(1, effect->dispatch(effEditOpen, 0, 0, hostWindow()));
     const Window editorWindow = onlyChild(host);
     ASSERT_NE(0u, editorWindow);
@@ -252,7 +253,7 @@ TEST_F(PluginEditorUnderXvfb, AChunkOrAPresetAppliedOnTheGuiThreadLaysOutAsAnIdl
         std::function<void()> make;
         size_t mostLayouts;
     } calls[] = {
-        {"effSetChunk", [&] { setChunk(chunks[step % 2]); }, 0},
+        {"effSetChunk", [&] { setChunk(*effect, chunks[step % 2]); }, 0},
         {"a wheel step over the preset name",
          [&] {
              effect->dispatch(effVendorSpecific, kVendorSpecificWheelIndex, kVendorSpecificWheelValue, nullptr,
@@ -285,6 +286,140 @@ TEST_F(PluginEditorUnderXvfb, AChunkOrAPresetAppliedOnTheGuiThreadLaysOutAsAnIdl
     EXPECT_TRUE(std::any_of(heard.begin(), heard.end(),
                             [](const HostCall& c) { return c.opcode == audioMasterBeginEdit && c.index == 0; }))
         << "the wheel switched presets";
+    effect->dispatch(effEditClose);
+}
+
+// Pixels of the host's window, width x the editor's height, that differ
+// from what the window shows once the editor has idled until nothing changes.
+class FirstPictureAtANewWidth : public PluginEditorUnderXvfb {
+protected:
+    // How the host grows or shrinks its window when the editor asks: inside
+    // the size-window callback, after it, before its next idle (as Qt does),
+    // or not at all, its window wide enough for every layout.
+    enum class Growth { insideTheCallback, afterTheCallback, never };
+
+    void SetUp() override
+    {
+        PluginEditorUnderXvfb::SetUp();
+        if (HasFatalFailure())
+            return;
+        XResizeWindow(display, host, 394, kEditorHeight);
+        // The pointer away from the editor: its hint speaks for what lies
+        // under the pointer, at the timer's next tick.
+        XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, 1000, 700);
+        XSync(display, False);
+    }
+
+    // The bank as it stands with TX14 and 2x so.
+    std::vector<char> chunkWith(float tx14, float twoX)
+    {
+        effect->setParameter(kIdTX14, tx14);
+        effect->setParameter(kId2x, twoX);
+        return chunkOf(*effect);
+    }
+
+    void resizeHostWindow(const std::pair<int, int>& size)
+    {
+        XResizeWindow(display, host, static_cast<unsigned>(size.first), static_cast<unsigned>(size.second));
+        XSync(display, False);
+    }
+
+    // The window once two idle calls in a row leave it alike.
+    std::vector<uint32_t> settledPicture(int width)
+    {
+        std::vector<uint32_t> previous, now = screenshot(host, width, kEditorHeight);
+        stepUntil([&] { return !previous.empty() && previous == now; },
+                  [&] {
+                      idle(1);
+                      previous = std::exchange(now, screenshot(host, width, kEditorHeight));
+                  });
+        return now;
+    }
+
+    static long differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+    {
+        if (a.size() != b.size())
+            return -1;
+        long count = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            count += a[i] != b[i];
+        return count;
+    }
+};
+
+// Whichever call switches TX14 or 2x, the first picture the host can show at
+// the new width is the new layout: its window read back right after the
+// call, grown inside the size-window callback, just after it, or not at all.
+TEST_F(FirstPictureAtANewWidth, IsTheNewLayoutWhicheverCallSwitchedIt)
+{
+    if constexpr (kIsStereo)
+        GTEST_SKIP() << "the stereo editor has one layout";
+    // Widening and narrowing, by each button: 394, 644, 894, 644, 394.
+    const struct {
+        int id;
+        float value;
+        int width;
+    } steps[] = {{kIdTX14, 1, 644}, {kId2x, 1, 894}, {kIdTX14, 0, 644}, {kId2x, 0, 394}};
+    const std::vector<char> chunks[2][2] = {{chunkWith(0, 0), chunkWith(0, 1)}, {chunkWith(1, 0), chunkWith(1, 1)}};
+    effect->setParameter(kIdTX14, 0);
+    effect->setParameter(kId2x, 0);
+    const Window editorWindow = openDrawnEditor();
+    ASSERT_NE(0u, editorWindow);
+    settledPicture(394);
+
+    const auto clickThenIdle = [&](int id, float) {
+        const int x = windowWidth(editorWindow) - 89 + 27, y = id == kIdTX14 ? 104 : 67;
+        const size_t sizesBefore = recorder.windowSizes().size();
+        sendButton(editorWindow, ButtonPress, Button1, x, y);
+        sendButton(editorWindow, ButtonRelease, Button1, x, y);
+        stepUntil([&] { return recorder.windowSizes().size() > sizesBefore; },
+                  [&] { effect->dispatch(effEditIdle); });
+    };
+    const struct {
+        const char* name;
+        std::function<void(int id, float value)> switchTo;
+    } calls[] = {
+        {"the host's setParameter on the GUI thread", [&](int id, float value) { effect->setParameter(id, value); }},
+        {"effSetChunk",
+         [&](int id, float value) {
+             const bool tx14 = (id == kIdTX14 ? value : effect->getParameter(kIdTX14)) > 0.5f;
+             const bool twoX = (id == kId2x ? value : effect->getParameter(kId2x)) > 0.5f;
+             setChunk(*effect, chunks[tx14][twoX]);
+         }},
+        {"another thread's set, then one idle",
+         [&](int id, float value) {
+             std::thread([&] { effect->setParameter(id, value); }).join();
+             effect->dispatch(effEditIdle);
+         }},
+        {"a user's click, then the idle that takes it", clickThenIdle},
+    };
+    const struct {
+        Growth growth;
+        const char* name;
+    } hosts[] = {{Growth::insideTheCallback, "grown inside the callback"},
+                 {Growth::afterTheCallback, "grown after the callback"},
+                 {Growth::never, "wide enough already"}};
+    for (const auto& hostKind : hosts) {
+        const Growth growth = hostKind.growth;
+        resizeHostWindow({growth == Growth::never ? 894 : 394, kEditorHeight});
+        recorder.onCall(audioMasterSizeWindow, [&, growth] {
+            if (growth == Growth::insideTheCallback)
+                resizeHostWindow(recorder.windowSizes().back());
+        });
+        for (const auto& call : calls)
+            for (const auto& step : steps) {
+                SCOPED_TRACE(std::string(hostKind.name) + ", " + call.name + ", to " + std::to_string(step.width));
+                recorder.clear();
+                call.switchTo(step.id, step.value);
+                ASSERT_FALSE(recorder.windowSizes().empty());
+                ASSERT_EQ(std::make_pair(step.width, kEditorHeight), recorder.windowSizes().back());
+                if (growth == Growth::afterTheCallback)
+                    resizeHostWindow(recorder.windowSizes().back());
+                const std::vector<uint32_t> first = screenshot(host, step.width, kEditorHeight);
+                EXPECT_EQ(0, differing(first, settledPicture(step.width))) << "pixels not yet the new picture";
+            }
+    }
+    recorder.onCall(audioMasterSizeWindow, nullptr);
     effect->dispatch(effEditClose);
 }
 

@@ -159,6 +159,36 @@ TEST_F(X11FrameUnderXvfb, ARedrawShowsTheBackBuffersWholePixelsItTouchesAndNoOth
     frame->close();
 }
 
+// What another window uncovers, the server paints with the frame's picture
+// at once: the host need not idle the editor to show it again.
+TEST_F(X11FrameUnderXvfb, WhatAnotherWindowUncoversShowsThePictureBeforeAnyIdle)
+{
+    CFrame* frame = buildFrame();
+    ASSERT_TRUE(frame->open(reinterpret_cast<void*>(host)));
+    const Window window = frameWindow();
+    ASSERT_TRUE(pumpUntil([&] {
+        const std::vector<uint32_t> shown = screenshot(window, kWidth, kHeight);
+        return shown[90 * kWidth + 10] == 0x2040C0u && shown == rendering(frame->getBackBuffer());
+    }));
+
+    const Window cover = XCreateSimpleWindow(display, host, 50, 20, 100, 60, 0, 0, 0xFFFF00);
+    XMapWindow(display, cover);
+    XSync(display, False);
+    // The host's window holds what is on the screen; the frame's, only what
+    // no other window covers.
+    ASSERT_EQ(0xFFFF00u, screenshot(host, kWidth, kHeight)[50 * kWidth + 100]) << "covered";
+    XDestroyWindow(display, cover);
+    XSync(display, False);
+
+    const std::vector<uint32_t> shown = screenshot(host, kWidth, kHeight);
+    const std::vector<uint32_t> drawn = rendering(frame->getBackBuffer());
+    int differing = 0;
+    for (size_t i = 0; i < shown.size(); ++i)
+        differing += shown[i] != drawn[i];
+    EXPECT_EQ(0, differing);
+    frame->close();
+}
+
 TEST_F(X11FrameUnderXvfb, ButtonPressesReachTheViewsAndTwoQuickOnesMakeADoubleClick)
 {
     Clicks* clicks = nullptr;
