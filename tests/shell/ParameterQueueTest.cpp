@@ -47,10 +47,25 @@ TEST(ParameterQueueTest, ClearForgetsWhatIsPending)
     EXPECT_TRUE(drain(queue).empty());
 }
 
+TEST(ParameterQueueTest, MeetingEveryPushLeavesWhatIsPendingAsItIs)
+{
+    ParameterQueue queue;
+    queue.meetEveryPush();
+    EXPECT_TRUE(drain(queue).empty());
+
+    queue.push(Edition::kIdOutputL, 0.7f);
+    queue.push(0, 0.0f);
+    queue.meetEveryPush();
+    EXPECT_EQ(drain(queue), (Applied{{0, 0.0f}, {Edition::kIdOutputL, 0.7f}}));
+    queue.meetEveryPush();
+    EXPECT_TRUE(drain(queue).empty());
+}
+
 // A writer keeps raising the values of a few identifiers while the audio
-// side drains: nothing blocks, no value is applied after a newer one, and
-// the last value of every identifier always arrives.
-TEST(ParameterQueueTest, TheLastValueAlwaysArrivesWhileAnotherThreadDrains)
+// side drains, and, when asked, a third thread meets every push meanwhile:
+// nothing blocks, no value is applied twice or after a newer one, and the
+// last value of every identifier always arrives.
+void expectTheLastValuesToArrive(bool meeting)
 {
     constexpr int kIds[] = {0, Edition::kIdOutputL, ParameterQueue::kSlots - 1};
     constexpr int kSteps = 20000;
@@ -70,14 +85,29 @@ TEST(ParameterQueueTest, TheLastValueAlwaysArrivesWhileAnotherThreadDrains)
                 queue.push(id, static_cast<float>(step) / kSteps);
         writing = false;
     });
+    std::thread meeter([&] {
+        while (meeting && writing)
+            queue.meetEveryPush();
+    });
     while (writing)
         queue.drain(apply);
     writer.join();
+    meeter.join();
     queue.drain(apply);
 
     EXPECT_TRUE(ordered);
     for (int id : kIds)
         EXPECT_EQ(lastApplied[id], 1.0f) << id;
+}
+
+TEST(ParameterQueueTest, TheLastValueAlwaysArrivesWhileAnotherThreadDrains)
+{
+    expectTheLastValuesToArrive(false);
+}
+
+TEST(ParameterQueueTest, MeetingEveryPushOnAThirdThreadLosesAndRepeatsNoValue)
+{
+    expectTheLastValuesToArrive(true);
 }
 
 } // namespace
