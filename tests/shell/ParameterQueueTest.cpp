@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <iterator>
 #include <thread>
 #include <utility>
@@ -62,10 +63,9 @@ TEST(ParameterQueueTest, MeetingEveryPushLeavesWhatIsPendingAsItIs)
 }
 
 // A writer keeps raising the values of a few identifiers while the audio
-// side drains, and, when asked, a third thread meets every push meanwhile:
-// nothing blocks, no value is applied twice or after a newer one, and the
-// last value of every identifier always arrives.
-void expectTheLastValuesToArrive(bool meeting)
+// side drains: nothing blocks, no value is applied after a newer one, and
+// the last value of every identifier always arrives.
+TEST(ParameterQueueTest, TheLastValueAlwaysArrivesWhileAnotherThreadDrains)
 {
     constexpr int kIds[] = {0, Edition::kIdOutputL, ParameterQueue::kSlots - 1};
     constexpr int kSteps = 20000;
@@ -85,14 +85,9 @@ void expectTheLastValuesToArrive(bool meeting)
                 queue.push(id, static_cast<float>(step) / kSteps);
         writing = false;
     });
-    std::thread meeter([&] {
-        while (meeting && writing)
-            queue.meetEveryPush();
-    });
     while (writing)
         queue.drain(apply);
     writer.join();
-    meeter.join();
     queue.drain(apply);
 
     EXPECT_TRUE(ordered);
@@ -100,14 +95,47 @@ void expectTheLastValuesToArrive(bool meeting)
         EXPECT_EQ(lastApplied[id], 1.0f) << id;
 }
 
-TEST(ParameterQueueTest, TheLastValueAlwaysArrivesWhileAnotherThreadDrains)
-{
-    expectTheLastValuesToArrive(false);
-}
-
+// The writer pushes one value at a time and waits for the audio side to apply
+// it, while a third thread meets every push without pause: every value
+// arrives, once, in order.
 TEST(ParameterQueueTest, MeetingEveryPushOnAThirdThreadLosesAndRepeatsNoValue)
 {
-    expectTheLastValuesToArrive(true);
+    constexpr int kValues = 5000;
+    ParameterQueue queue;
+    std::atomic<bool> running{true};
+    std::atomic<int> applied{0};
+    float last = ParameterQueue::kEmpty;
+    bool ordered = true;
+    std::thread audio([&] {
+        while (running) {
+            queue.drain([&](int, float value) {
+                ordered = ordered && value > last;
+                last = value;
+                applied.fetch_add(1);
+            });
+            std::this_thread::yield();
+        }
+    });
+    std::thread meeting([&] {
+        while (running) {
+            queue.meetEveryPush();
+            std::this_thread::yield();
+        }
+    });
+
+    // A lost value is never applied: the limit ends the wait for it.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (int value = 1; value <= kValues && applied.load() == value - 1; ++value) {
+        queue.push(Edition::kIdOutputL, static_cast<float>(value) / kValues);
+        while (applied.load() < value && std::chrono::steady_clock::now() < limit)
+            std::this_thread::yield();
+    }
+    running = false;
+    audio.join();
+    meeting.join();
+
+    EXPECT_EQ(applied.load(), kValues);
+    EXPECT_TRUE(ordered);
 }
 
 } // namespace
