@@ -66,7 +66,6 @@ if [[ $suite == engine ]]; then
     program=([base]="$build/bench/vek_engine_bench_base" [now]="$build/bench/vek_engine_bench")
     what="engine, ns per block of 512 samples"
 else
-    [[ $mode == time ]] || { echo "--instructions counts the engine benchmark only" >&2; exit 2; }
     base=${1:-7b61ac0}
     unpack "$base" "$build/base-source"
     build_plugins "$build/base-source" "$build/base-plugins"
