@@ -11,9 +11,6 @@ void EditorNotices::attach(ParameterNoticeReceiver* editor)
     guiThread.store(std::this_thread::get_id(), std::memory_order_release);
     editors.push_back(editor);
     openEditors.store(static_cast<int>(editors.size()), std::memory_order_release);
-    // With raise's: a value stored on another thread is either raised to the
-    // listed editor or seen by the reads that the editor makes from now on.
-    std::atomic_thread_fence(std::memory_order_seq_cst);
 }
 
 void EditorNotices::detach(ParameterNoticeReceiver* editor)
@@ -59,8 +56,9 @@ EditorNotices::Batch::~Batch()
 void EditorNotices::raise(ParamID id, ParamValue value)
 {
     // Without an open editor there is nobody to tell: an editor reads the
-    // current values when it opens, and once more once it is listed.
-    std::atomic_thread_fence(std::memory_order_seq_cst);
+    // current values when it opens, and once more once it is listed. That a
+    // value stored as it is listed is raised or read is the wrapper's to
+    // order (VEKEffectWrapper::editorAttached).
     if (openEditors.load(std::memory_order_acquire) == 0)
         return;
     // What other threads raised waits for the next idle: the editors show

@@ -40,6 +40,7 @@ tresult TemplateController3::terminate()
 tresult TemplateController3::setParamNormalized(ParamID id, ParamValue value)
 {
     const tresult result = TemplateControllerBase::setParamNormalized(id, value);
+    handOver(id, value);
     notifyEditors(id, value);
     return result;
 }

@@ -51,6 +51,11 @@ protected:
     // as one batch, laid out once as it ends.
     EditorNotices::Batch noticeBatch() { return EditorNotices::Batch(notices); }
 
+    // The wrapper queues each stored value for the audio thread here: after
+    // the store and before the editors hear of it, which the listing of an
+    // editor relies on (VEKEffectWrapper::editorAttached).
+    virtual void handOver(ParamID, ParamValue) {}
+
 private:
     // In the full edition this also serves the link's notices.
     void notifyEditors(ParamID id, ParamValue value);

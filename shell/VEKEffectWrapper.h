@@ -66,6 +66,10 @@ public:
     tresult performEdit(ParamID tag, ParamValue value) override;
     tresult endEdit(ParamID tag) override;
     void setPresetNo(Steinberg::int32 preset) override;
+    void editorAttached(Steinberg::Vst::EditorView* view) override;
+
+protected:
+    void handOver(ParamID tag, ParamValue value) override;
 
 private:
     static bool isHostParameter(ParamID tag) { return tag < static_cast<ParamID>(Edition::kNumParams); }
@@ -73,7 +77,6 @@ private:
     void vst2ParameterName(VstInt32 index, char* text);
     void announceLatency();
     void drainParameterQueue();
-    void queueForAudio(ParamID tag, float value);
     bool editsReachHost() const;
 
     // Applies state the host sets itself (the start-up presets, a chunk, a

@@ -1,6 +1,5 @@
 #include "shell/VEKEffectWrapper.h"
 
-#include <atomic>
 #include <cmath>
 
 #include "shell/RunningHostCall.h"
@@ -38,7 +37,6 @@ VEKEffectWrapper::tresult VEKEffectWrapper::setParamNormalized(ParamID tag, Para
     if (!enteringValue(value, entered))
         return Steinberg::kResultFalse;
     TemplateController3::setParamNormalized(tag, entered);
-    queueForAudio(tag, entered);
     return Steinberg::kResultOk;
 }
 
@@ -46,22 +44,35 @@ VEKEffectWrapper::tresult VEKEffectWrapper::setParamNormalized(ParamID tag, Para
 // other order than they stored them, and the audio would keep the value that
 // lost. So each queued value is followed by a look at the value that stands,
 // queued in turn when it differs: whoever queues last queues that one. The
-// fences keep every store before its queueing, and every queueing before its
-// look, in one order across threads.
-void VEKEffectWrapper::queueForAudio(ParamID tag, float value)
+// push is what orders the look: an exchange, it follows every earlier push of
+// its slot (see ParameterQueue) and so every store made before one, and the
+// look after the last push sees the last store. A plain store in its place
+// could still wait in the store buffer while the look reads.
+void VEKEffectWrapper::handOver(ParamID tag, ParamValue stored)
 {
-    std::atomic_thread_fence(std::memory_order_seq_cst);
+    auto value = static_cast<float>(stored);
     paramQueue.push(static_cast<int>(tag), value);
-    std::atomic_thread_fence(std::memory_order_seq_cst);
     if (!isHostParameter(tag))
         return;
     float standing = static_cast<float>(getParamNormalized(tag));
     while (standing != value) {
         value = standing;
         paramQueue.push(static_cast<int>(tag), value);
-        std::atomic_thread_fence(std::memory_order_seq_cst);
         standing = static_cast<float>(getParamNormalized(tag));
     }
+}
+
+// A thread that stores a value then looks for editors, and the GUI thread that
+// lists an editor then reads the values, could each miss what the other wrote.
+// They meet on the value's slot, each by a read-modify-write: the storing
+// thread pushes before it looks (handOver comes before the notice), the GUI
+// thread meets every push once the editor is listed. Whichever comes first,
+// the other sees what was written before it: the value is raised to the
+// editor or read by it.
+void VEKEffectWrapper::editorAttached(Steinberg::Vst::EditorView* view)
+{
+    TemplateController3::editorAttached(view);
+    paramQueue.meetEveryPush();
 }
 
 bool VEKEffectWrapper::editsReachHost() const
@@ -74,7 +85,7 @@ VEKEffectWrapper::tresult VEKEffectWrapper::performEdit(ParamID tag, ParamValue 
     float entered = 0.0f;
     if (!enteringValue(value, entered))
         return Steinberg::kResultFalse;
-    queueForAudio(tag, entered);
+    handOver(tag, entered);
     if (isHostParameter(tag) && editsReachHost())
         hostAutomate(static_cast<VstInt32>(tag), entered);
     return Steinberg::kResultOk;

@@ -38,7 +38,7 @@ Parameter* ParameterContainer::getParameterByIndex(int32 index) const
     return parameters[static_cast<size_t>(index)];
 }
 
-Parameter* ParameterContainer::getParameter(ParamID tag) const
+Parameter* ParameterContainer::findById(ParamID tag) const
 {
     const auto found = byId.find(tag);
     return found == byId.end() ? nullptr : found->second;

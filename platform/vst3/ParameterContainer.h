@@ -25,10 +25,19 @@ public:
 
     int32 getParameterCount() const { return static_cast<int32>(parameters.size()); }
     Parameter* getParameterByIndex(int32 index) const;
-    Parameter* getParameter(ParamID tag) const;
+    // A host's every value looks its parameter up three times, so where the
+    // identifiers follow the order of adding, as the plug-in's do, the
+    // position finds it, inline and without hashing.
+    Parameter* getParameter(ParamID tag) const
+    {
+        if (tag < parameters.size() && parameters[tag]->getInfo().id == tag)
+            return parameters[tag];
+        return findById(tag);
+    }
     void removeAll();
 
 private:
+    Parameter* findById(ParamID tag) const;
     std::vector<Parameter*> parameters;
     std::unordered_map<ParamID, Parameter*> byId;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <iterator>
 #include <thread>
 #include <utility>
@@ -47,6 +48,20 @@ TEST(ParameterQueueTest, ClearForgetsWhatIsPending)
     EXPECT_TRUE(drain(queue).empty());
 }
 
+TEST(ParameterQueueTest, MeetingEveryPushLeavesWhatIsPendingAsItIs)
+{
+    ParameterQueue queue;
+    queue.meetEveryPush();
+    EXPECT_TRUE(drain(queue).empty());
+
+    queue.push(Edition::kIdOutputL, 0.7f);
+    queue.push(0, 0.0f);
+    queue.meetEveryPush();
+    EXPECT_EQ(drain(queue), (Applied{{0, 0.0f}, {Edition::kIdOutputL, 0.7f}}));
+    queue.meetEveryPush();
+    EXPECT_TRUE(drain(queue).empty());
+}
+
 // A writer keeps raising the values of a few identifiers while the audio
 // side drains: nothing blocks, no value is applied after a newer one, and
 // the last value of every identifier always arrives.
@@ -78,6 +93,49 @@ TEST(ParameterQueueTest, TheLastValueAlwaysArrivesWhileAnotherThreadDrains)
     EXPECT_TRUE(ordered);
     for (int id : kIds)
         EXPECT_EQ(lastApplied[id], 1.0f) << id;
+}
+
+// The writer pushes one value at a time and waits for the audio side to apply
+// it, while a third thread meets every push without pause: every value
+// arrives, once, in order.
+TEST(ParameterQueueTest, MeetingEveryPushOnAThirdThreadLosesAndRepeatsNoValue)
+{
+    constexpr int kValues = 5000;
+    ParameterQueue queue;
+    std::atomic<bool> running{true};
+    std::atomic<int> applied{0};
+    float last = ParameterQueue::kEmpty;
+    bool ordered = true;
+    std::thread audio([&] {
+        while (running) {
+            queue.drain([&](int, float value) {
+                ordered = ordered && value > last;
+                last = value;
+                applied.fetch_add(1);
+            });
+            std::this_thread::yield();
+        }
+    });
+    std::thread meeting([&] {
+        while (running) {
+            queue.meetEveryPush();
+            std::this_thread::yield();
+        }
+    });
+
+    // A lost value is never applied: the limit ends the wait for it.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (int value = 1; value <= kValues && applied.load() == value - 1; ++value) {
+        queue.push(Edition::kIdOutputL, static_cast<float>(value) / kValues);
+        while (applied.load() < value && std::chrono::steady_clock::now() < limit)
+            std::this_thread::yield();
+    }
+    running = false;
+    audio.join();
+    meeting.join();
+
+    EXPECT_EQ(applied.load(), kValues);
+    EXPECT_TRUE(ordered);
 }
 
 } // namespace

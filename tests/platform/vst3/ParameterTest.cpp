@@ -72,6 +72,22 @@ TEST(ParameterContainer, KeepsOrderFindsByIdentifierAndRefusesDuplicates)
     EXPECT_EQ(first->getNormalized(), 1.0);
 }
 
+// The plug-in adds its parameters in the order of their identifiers; a
+// container added to in another order, or with gaps, finds them all the same.
+TEST(ParameterContainer, FindsByIdentifierWhateverTheOrderOfAdding)
+{
+    ParameterContainer container;
+    Parameter* one = container.addParameter(new Parameter("One", 1));
+    Parameter* zero = container.addParameter(new Parameter("Zero", 0));
+    Parameter* five = container.addParameter(new Parameter("Five", 5));
+    const struct {
+        ParamID tag;
+        Parameter* found;
+    } cases[] = {{0, zero}, {1, one}, {2, nullptr}, {5, five}, {3, nullptr}};
+    for (const auto& c : cases)
+        EXPECT_EQ(container.getParameter(c.tag), c.found) << c.tag;
+}
+
 TEST(ParameterContainer, ReleasesItsReferencesWhenEmptied)
 {
     ParameterContainer container;
