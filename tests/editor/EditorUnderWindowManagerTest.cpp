@@ -26,6 +26,7 @@
 #include "RecordingHost.h"
 #include "editions/Edition.h"
 #include "shell/newpresetheader.h"
+#include "tests/editor/NamesTheFontLacks.h"
 #include "tests/platform/gui/ClipboardRequest.h"
 #include "tests/platform/gui/OtherClient.h"
 #include "tests/platform/gui/XvfbHost.h"
@@ -426,15 +427,7 @@ TEST_F(EditorUnderWindowManager, ANameInCharactersTheFontLacksShowsEachOfThem)
             << name << " looks as the name before it";
         return shown;
     };
-    const struct {
-        const char* one;
-        const char* other;
-    } pairs[] = {
-        {"Gr\xC3\xBC\xC3\x9F" "e \xE2\x9C\x93", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x9C\x97"},
-        {"\xE3\x83\x97\xE3\x83\xAA\xE3\x82\xBB\xE3\x83\x83\xE3\x83\x88",
-         "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE5\x90\x8D"},
-    };
-    for (const auto& pair : pairs) {
+    for (const auto& pair : NamesTheFontLacks::kPairs) {
         const std::vector<uint32_t> one = shownAfterNaming(pair.one, nameRows());
         shownAfterNaming(pair.other, one);
         EXPECT_EQ(pair.other, presetName());

@@ -29,6 +29,7 @@
 #include "shell/NoticeQueue.h"
 #include "shell/VEKEditorWrapper.h"
 #include "shell/VEKEffectWrapper.h"
+#include "tests/editor/NamesTheFontLacks.h"
 #include "tests/platform/gui/Pixels.h"
 #include "tests/support/AtTheSameMoment.h"
 #include "tests/support/StandInDialog.h"
@@ -1032,15 +1033,7 @@ TEST_F(TemplateEditorTest, ANameInCharactersTheFontLacksShowsEachOfThem)
                          picture[y].begin() + static_cast<long>(field.right));
         return shown;
     };
-    const struct {
-        const char* one;
-        const char* other;
-    } pairs[] = {
-        {"Gr\xC3\xBC\xC3\x9F" "e \xE2\x9C\x93", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x9C\x97"},
-        {"\xE3\x83\x97\xE3\x83\xAA\xE3\x82\xBB\xE3\x83\x83\xE3\x83\x88",
-         "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE5\x90\x8D"},
-    };
-    for (const auto& pair : pairs) {
+    for (const auto& pair : NamesTheFontLacks::kPairs) {
         const std::vector<uint32_t> one = shownAs(pair.one);
         EXPECT_STREQ(pair.one, dynamic_cast<CVEKTextEdit*>(editor->presetBarControl(1000))->getText());
         EXPECT_NE(one, shownAs(pair.other)) << pair.one << " and " << pair.other;
