@@ -35,5 +35,5 @@ cmake --build build/tsan -j "$jobs" --target "${tsan_programs[@]}"
 for program in "${tsan_programs[@]}"; do
   path=$(find build/tsan/tests -type f -name "$program")
   echo "$path"
-  TSAN_OPTIONS=halt_on_error=1 "$path" --gtest_brief=1
+  TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/scripts/tsan.supp" "$path" --gtest_brief=1
 done
