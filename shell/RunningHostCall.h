@@ -12,11 +12,17 @@ namespace Velmarin {
 // editor it draws or reports with) waits until the outermost call on the
 // thread has returned. A call sits in the frame that made it, chained from a
 // thread-local pointer: making one allocates nothing and takes no lock, so
-// the audio thread may make one too.
+// the audio thread may make one too, and costs a host's setParameter two
+// stores and two loads.
 class RunningHostCall {
 public:
-    RunningHostCall();
-    ~RunningHostCall();
+    RunningHostCall() : enclosing(innermost) { innermost = this; }
+    ~RunningHostCall()
+    {
+        innermost = enclosing;
+        if (!enclosing && !deferred.empty())
+            runDeferred();
+    }
 
     RunningHostCall(const RunningHostCall&) = delete;
     RunningHostCall& operator=(const RunningHostCall&) = delete;
@@ -29,6 +35,13 @@ public:
     static void afterOutermost(std::function<void()> work);
 
 private:
+    void runDeferred();
+
+    // The calling thread's innermost call. In a dlopen'ed library the default
+    // model has glibc malloc a thread's block on its first access, the audio
+    // thread's too; initial-exec takes the bytes from glibc's static reserve.
+    static inline thread_local RunningHostCall* innermost __attribute__((tls_model("initial-exec"))) = nullptr;
+
     RunningHostCall* const enclosing;
     // Kept by the outermost call only.
     std::vector<std::function<void()>> deferred;

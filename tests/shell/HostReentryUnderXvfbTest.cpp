@@ -244,8 +244,9 @@ TEST_F(HostReentryUnderXvfb, EveryCallbackTakesEveryHostCallFromInside)
             run(pair.trigger, pair.callback, calledBack);
             recorder.onCall(pair.callback, nullptr);
             XSync(display, False);
-            if (pair.trigger == Trigger::kHostOpensTheEditor)
+            if (pair.trigger == Trigger::kHostOpensTheEditor) {
                 EXPECT_EQ(reentry == Reentry::kClose ? 0 : 1, opened) << "whether an editor is open";
+            }
 
             if (reentry == Reentry::kClose) {
                 EXPECT_EQ(0u, onlyChild(host)) << "the editor's window went";
@@ -260,8 +261,9 @@ TEST_F(HostReentryUnderXvfb, EveryCallbackTakesEveryHostCallFromInside)
                 EXPECT_EQ(widthOfTheValues(), rect->right - rect->left);
                 EXPECT_EQ(kEditorHeight, rect->bottom - rect->top);
             } else {
-                if (reentry == Reentry::kCloseAndOpen)
+                if (reentry == Reentry::kCloseAndOpen) {
                     EXPECT_EQ(1, reopened) << "the editor opened inside the callback";
+                }
                 editorWindow = onlyChild(host);
                 ASSERT_NE(0u, editorWindow) << "one editor window in the host's";
                 EXPECT_TRUE(stepUntil([&] { return hasDrawnItsBackground(editorWindow); }, [&] { idle(1); }));
