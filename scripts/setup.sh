@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev libpango1.0-dev libx11-dev libxcb1-dev libxtst-dev xvfb openbox fonts-liberation fonts-dejavu-core
+  libcairo2-dev libpango1.0-dev libx11-dev libxcb1-dev libxkbcommon-dev libxtst-dev xvfb openbox fonts-liberation fonts-dejavu-core
   fonts-wqy-microhei
   "$@"
 )

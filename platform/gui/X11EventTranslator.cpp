@@ -2,6 +2,7 @@
 
 #include <X11/X.h>
 #include <X11/keysym.h>
+#include <xkbcommon/xkbcommon.h>
 
 namespace VSTGUI {
 
@@ -102,20 +103,18 @@ uint8_t virtualKey(unsigned long keysym)
 
 } // namespace
 
-VstKeyCode X11EventTranslator::keyCode(unsigned long keysym, unsigned int state, const char* text)
+VstKeyCode X11EventTranslator::keyCode(unsigned long keysym, unsigned int state)
 {
     VstKeyCode key;
     key.virt = virtualKey(keysym);
-    // Keys with a virtual code carry no character. Latin-1 keysyms are their
-    // own characters, also with Ctrl held, where the text is a control code;
-    // the keysyms from 0x1000100 on are 0x1000000 plus a Unicode character.
+    // Keys with a virtual code carry no character. Every other keysym stands
+    // for its character, also with Ctrl held: the Unicode ones, and the older
+    // ones of the Cyrillic, Greek, Hebrew, kana or euro keys that layouts
+    // still send, which only a table of xkbcommon's turns into text.
     if (key.virt == 0) {
-        if (keysym >= 0x20 && keysym <= 0xff)
-            key.character = static_cast<int32_t>(keysym);
-        else if (keysym >= 0x1000100 && keysym <= 0x110ffff)
-            key.character = static_cast<int32_t>(keysym - 0x1000000);
-        else if (text && static_cast<unsigned char>(text[0]) >= 0x20 && text[1] == 0)
-            key.character = static_cast<unsigned char>(text[0]);
+        const uint32_t character = xkb_keysym_to_utf32(static_cast<xkb_keysym_t>(keysym));
+        if (character >= 0x20 && character != 0x7f)
+            key.character = static_cast<int32_t>(character);
     }
     if (state & ShiftMask)
         key.modifier |= MODIFIER_SHIFT;

@@ -14,9 +14,8 @@ public:
     static CButtonState buttonsFromState(unsigned int state);
     // The kit's button for X11 buttons 1 to 3, else 0.
     static int32_t buttonFromNumber(unsigned int button);
-    // A key event: keysym and state as X11 gives them, text as the keyboard
-    // layout translates the key (may be empty).
-    static VstKeyCode keyCode(unsigned long keysym, unsigned int state, const char* text);
+    // A key event: keysym and state as X11 gives them.
+    static VstKeyCode keyCode(unsigned long keysym, unsigned int state);
 };
 
 } // namespace VSTGUI

@@ -226,13 +226,12 @@ void X11Frame::handleCrossing(const XCrossingEvent& event)
 void X11Frame::handleKey(XKeyEvent& event, bool down)
 {
     clipboard.setEventTime(event.time);
-    char text[8] = {};
     KeySym keysym = 0;
-    XLookupString(&event, text, sizeof(text) - 1, &keysym, nullptr);
+    XLookupString(&event, nullptr, 0, &keysym, nullptr);
     // As on the kit's other platforms, a modifier key alone is no key press.
     if (IsModifierKey(keysym))
         return;
-    VstKeyCode key = X11EventTranslator::keyCode(keysym, event.state, text);
+    VstKeyCode key = X11EventTranslator::keyCode(keysym, event.state);
     if (down)
         callback->platformOnKeyDown(key);
     else

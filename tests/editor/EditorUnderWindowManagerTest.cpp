@@ -613,9 +613,11 @@ const struct LongName {
     int typed;
     int kept;
 } kLongNames[] = {
-    // The keysyms from 0x1000100 on are 0x1000000 plus a Unicode character.
+    // A Russian layout and a euro key send keysyms older than Unicode; the
+    // keysyms from 0x1000100 on are 0x1000000 plus a Unicode character.
     {"two-byte", XK_eacute, "\xC3\xA9", 14, 11},
-    {"three-byte", 0x10020AC, "\xE2\x82\xAC", 8, 7},
+    {"two-byte, from a Russian layout", XK_Cyrillic_ya, "\xD1\x8F", 14, 11},
+    {"three-byte, from a euro key", XK_EuroSign, "\xE2\x82\xAC", 8, 7},
     {"four-byte", 0x101F3B8, "\xF0\x9F\x8E\xB8", 6, 5},
 };
 
