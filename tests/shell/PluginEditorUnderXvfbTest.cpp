@@ -257,26 +257,30 @@ TEST_F(PluginEditorUnderXvfb, AChunkOrAPresetAppliedOnTheGuiThreadLaysOutAsAnIdl
         {"a wheel step over the preset name",
          [&] {
              effect->dispatch(effVendorSpecific, kVendorSpecificWheelIndex, kVendorSpecificWheelValue, nullptr,
-                              step % 2 ? 1.0f : -1.0f);
+                              step % 2 ? -1.0f : 1.0f);
          },
          0},
     };
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    std::atomic<bool> stop{false};
     std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t)
         threads.emplace_back([&, t] {
-            for (unsigned flip = t; std::chrono::steady_clock::now() < end; ++flip) {
+            for (unsigned flip = t; !stop; ++flip) {
                 effect->setParameter(flip % 2 ? kId2x : kIdTX14, (flip / 2) % 2 ? 1.0f : 0.0f);
                 std::this_thread::sleep_for(std::chrono::microseconds(50));
             }
         });
-    for (; std::chrono::steady_clock::now() < end; ++step)
+    // A second of traffic, and on a busy machine at least a wheel step up
+    // and one back, each of which switches the preset.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    for (; step < 2 || std::chrono::steady_clock::now() < end; ++step)
         for (GuiCall& call : calls) {
             const size_t layoutsBefore = recorder.windowSizes().size();
             call.make();
             call.mostLayouts = std::max(call.mostLayouts, recorder.windowSizes().size() - layoutsBefore);
             idle(1);
         }
+    stop = true;
     for (std::thread& thread : threads)
         thread.join();
 
