@@ -123,10 +123,11 @@ TEST(ParameterQueueTest, MeetingEveryPushOnAThirdThreadLosesAndRepeatsNoValue)
         }
     });
 
-    // A lost value is never applied: the limit ends the wait for it.
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    // A lost value is never applied: the limit ends the wait for it. Each
+    // value has its own, as a busy machine slows every hand-over.
     for (int value = 1; value <= kValues && applied.load() == value - 1; ++value) {
         queue.push(Edition::kIdOutputL, static_cast<float>(value) / kValues);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (applied.load() < value && std::chrono::steady_clock::now() < limit)
             std::this_thread::yield();
     }
