@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "editions/Edition.h"
+#include "platform/gui/EditorView.h"
 #include "platform/gui/RunLoop.h"
 #include "platform/vst3/IEditController2.h"
 #include "platform/vst3/PlatformTypes.h"
-#include "platform/gui/EditorView.h"
 #include "shell/ResizeNativeView.h"
 #include "shell/RunningHostCall.h"
 #include "shell/VEKEffectWrapper.h"
